@@ -1,0 +1,73 @@
+#include "Adresse.h"
+
+#include "Grenzen.h"
+#include "Textfeld.h"
+
+Adresse::Adresse() : Eintrag(2)
+{
+    name[0] = '\0';
+    strasse[0] = '\0';
+    plz[0] = '\0';
+    ort[0] = '\0';
+}
+
+std::unique_ptr<ResultatShort> Adresse::getMainAttribute() const
+{
+    auto r = std::make_unique<ResultatShort>();
+    r->setId(id);
+    r->setTyp(typ);
+    r->setKategorie(kategorie);
+    r->setFirst(name);
+    r->setZeitpunkt(zeitpunkt);
+    return r;
+}
+
+std::unique_ptr<ResultatBig> Adresse::getAllAttribute() const
+{
+    auto r = std::make_unique<ResultatBig>();
+    r->setId(id);
+    r->setTyp(typ);
+    r->setKategorie(kategorie);
+    r->setFirst(name);
+    r->setSecond(strasse);
+    r->setThird(plz);
+    r->setFourth(ort);
+    r->setZeitpunkt(zeitpunkt);
+    return r;
+}
+
+void Adresse::setAllAttribute(int kategorieNeu, const char* a, const char* b, const char* c,
+                              const char* d)
+{
+    const std::size_t lenA = Textfeld::pruefen(a, kNameGroesse - 1, 341);
+    const std::size_t lenB = Textfeld::pruefen(b, kStrasseGroesse - 1, 342);
+    const std::size_t lenC = Textfeld::pruefen(c, kPlzGroesse - 1, 343);
+    const std::size_t lenD = Textfeld::pruefen(d, kOrtGroesse - 1, 344);
+    if (Grenzen::ueber(kategorieNeu, Grenzen::kMaxKategorie))
+        throw 301;
+    kategorie = kategorieNeu;
+    Textfeld::kopieren(name, sizeof name, a, lenA);
+    Textfeld::kopieren(strasse, sizeof strasse, b, lenB);
+    Textfeld::kopieren(plz, sizeof plz, c, lenC);
+    Textfeld::kopieren(ort, sizeof ort, d, lenD);
+}
+
+void Adresse::setName(const char* neu)
+{
+    Textfeld::setzen(name, sizeof name, neu, 341);
+}
+
+void Adresse::setStrasse(const char* neu)
+{
+    Textfeld::setzen(strasse, sizeof strasse, neu, 342);
+}
+
+void Adresse::setPlz(const char* neu)
+{
+    Textfeld::setzen(plz, sizeof plz, neu, 343);
+}
+
+void Adresse::setOrt(const char* neu)
+{
+    Textfeld::setzen(ort, sizeof ort, neu, 344);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "ResultatBig.h"
+#include "ResultatShort.h"
+#include "tZeitpunkt.h"
+
+// An entry of the notebook: a note or an address. Entries live only inside
+// the chain; the rest of the system sees copies as result records.
+class Eintrag
+{
+public:
+    virtual std::unique_ptr<ResultatShort> getMainAttribute() const = 0;
+    virtual std::unique_ptr<ResultatBig> getAllAttribute() const = 0;
+    // Replaces category and texts; all checks run first, so a throw changes nothing.
+    virtual void setAllAttribute(int kategorie, const char* a, const char* b, const char* c,
+                                 const char* d) = 0;
+    virtual ~Eintrag() = default;
+
+    Eintrag(const Eintrag&) = delete;
+    Eintrag& operator=(const Eintrag&) = delete;
+
+    void setId(int id);
+    int getId() const { return id; }
+    void setTyp(int typ);
+    int getTyp() const { return typ; }
+    void setZeitpunkt(tZeitpunkt zeitpunkt);
+    tZeitpunkt getZeitpunkt() const { return zeitpunkt; }
+    void setKategorie(int kategorie);
+    int getKategorie() const { return kategorie; }
+
+    // The four texts in record order (empty where the kind has none). Lets
+    // search, save and export read an entry without making a record of it.
+    struct Texte
+    {
+        const char* first;
+        const char* second;
+        const char* third;
+        const char* fourth;
+    };
+    Texte getTexte() const;
+
+    // Writes the summary record into r, which must hold zeros.
+    void kurzFuellen(ResultatShort& r) const;
+
+protected:
+    explicit Eintrag(int typ);
+
+    int id = 0;
+    int typ;
+    tZeitpunkt zeitpunkt{};
+    int kategorie = 0;
+};

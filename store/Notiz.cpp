@@ -1,0 +1,55 @@
+#include "Notiz.h"
+
+#include "Grenzen.h"
+#include "Textfeld.h"
+
+Notiz::Notiz() : Eintrag(1)
+{
+    titel[0] = '\0';
+    text[0] = '\0';
+}
+
+std::unique_ptr<ResultatShort> Notiz::getMainAttribute() const
+{
+    auto r = std::make_unique<ResultatShort>();
+    r->setId(id);
+    r->setTyp(typ);
+    r->setKategorie(kategorie);
+    r->setFirst(titel);
+    r->setZeitpunkt(zeitpunkt);
+    return r;
+}
+
+std::unique_ptr<ResultatBig> Notiz::getAllAttribute() const
+{
+    auto r = std::make_unique<ResultatBig>();
+    r->setId(id);
+    r->setTyp(typ);
+    r->setKategorie(kategorie);
+    r->setFirst(titel);
+    r->setSecond(text);
+    r->setZeitpunkt(zeitpunkt);
+    return r;
+}
+
+void Notiz::setAllAttribute(int kategorieNeu, const char* a, const char* b, const char*,
+                            const char*)
+{
+    const std::size_t lenA = Textfeld::pruefen(a, kTitelGroesse - 1, 331);
+    const std::size_t lenB = Textfeld::pruefen(b, kTextGroesse - 1, 332);
+    if (Grenzen::ueber(kategorieNeu, Grenzen::kMaxKategorie))
+        throw 301;
+    kategorie = kategorieNeu;
+    Textfeld::kopieren(titel, sizeof titel, a, lenA);
+    Textfeld::kopieren(text, sizeof text, b, lenB);
+}
+
+void Notiz::setTitel(const char* neu)
+{
+    Textfeld::setzen(titel, sizeof titel, neu, 331);
+}
+
+void Notiz::setText(const char* neu)
+{
+    Textfeld::setzen(text, sizeof text, neu, 332);
+}
