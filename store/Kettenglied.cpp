@@ -1,0 +1,6 @@
+#include "Kettenglied.h"
+
+#include "Eintrag.h"
+
+Kettenglied::Kettenglied() = default;
+Kettenglied::~Kettenglied() = default;
