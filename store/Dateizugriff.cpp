@@ -1,0 +1,46 @@
+#include "Dateizugriff.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+int sysOeffnen(const char* pfad, int flags, mode_t modus)
+{
+    return ::open(pfad, flags, modus);
+}
+
+void sysOrdnerSynchronisieren(const char* ordner)
+{
+    const int fd = ::open(ordner, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+Dateizugriff& zugriff()
+{
+    static Dateizugriff z = Dateizugriff::system();
+    return z;
+}
+}
+
+Dateizugriff Dateizugriff::system()
+{
+    return {sysOeffnen, ::write, ::fchmod, ::fsync, ::close, ::rename, sysOrdnerSynchronisieren};
+}
+
+const Dateizugriff& Dateizugriff::aktuell()
+{
+    return zugriff();
+}
+
+Dateizugriff Dateizugriff::setzen(const Dateizugriff& neu)
+{
+    const Dateizugriff alt = zugriff();
+    zugriff() = neu;
+    return alt;
+}

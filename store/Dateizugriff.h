@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <sys/types.h>
+
+// The system calls through which every file is written (data file and
+// exports). A test replaces them to make any one call fail; a benchmark may
+// replace the fsyncs to time the rest on its own.
+struct Dateizugriff
+{
+    int (*oeffnen)(const char* pfad, int flags, mode_t modus);
+    ssize_t (*schreiben)(int fd, const void* daten, std::size_t anzahl);
+    int (*rechteSetzen)(int fd, mode_t modus);
+    int (*synchronisieren)(int fd);
+    int (*schliessen)(int fd);
+    int (*umbenennen)(const char* alt, const char* neu);
+    // Makes the rename durable; called after it, so its result cannot undo
+    // the save and is not checked.
+    void (*ordnerSynchronisieren)(const char* ordner);
+
+    // The real calls.
+    static Dateizugriff system();
+    static const Dateizugriff& aktuell();
+    // Puts neu in place and returns the set it replaced.
+    static Dateizugriff setzen(const Dateizugriff& neu);
+};

@@ -1,0 +1,188 @@
+#include "Datendatei.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Eintrag.h"
+#include "Kette.h"
+#include "Kettenglied.h"
+#include "SichereDatei.h"
+
+namespace
+{
+// Offsets of the entry record.
+constexpr std::size_t kId = 0;
+constexpr std::size_t kTyp = 4;
+constexpr std::size_t kFirst = 8;
+constexpr std::size_t kStunde = 196;
+constexpr std::size_t kMinute = 200;
+constexpr std::size_t kTag = 204;
+constexpr std::size_t kMonat = 208;
+constexpr std::size_t kJahr = 212;
+constexpr std::size_t kKategorie = 216;
+constexpr std::size_t kSecond = 220;
+constexpr std::size_t kThird = 720;
+constexpr std::size_t kFourth = 726;
+
+constexpr std::size_t kSaetzeJePuffer = 256;
+
+void intSchreiben(unsigned char* p, int wert)
+{
+    const auto u = static_cast<std::uint32_t>(wert);
+    p[0] = static_cast<unsigned char>(u >> 24);
+    p[1] = static_cast<unsigned char>(u >> 16);
+    p[2] = static_cast<unsigned char>(u >> 8);
+    p[3] = static_cast<unsigned char>(u);
+}
+
+int intLesen(const unsigned char* p)
+{
+    const std::uint32_t u = (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) |
+                            (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
+    return static_cast<std::int32_t>(u);
+}
+
+void textSchreiben(unsigned char* p, const char* text)
+{
+    std::memcpy(p, text, std::strlen(text));
+}
+
+// Reads up to anzahl bytes; fewer only at the end of the file.
+std::size_t vollLesen(int fd, unsigned char* ziel, std::size_t anzahl)
+{
+    std::size_t gelesen = 0;
+    while (gelesen < anzahl) {
+        const ssize_t n = ::read(fd, ziel + gelesen, anzahl - gelesen);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw 120;
+        if (n == 0)
+            break;
+        gelesen += static_cast<std::size_t>(n);
+    }
+    return gelesen;
+}
+
+struct Schliesser
+{
+    int fd;
+    ~Schliesser() { ::close(fd); }
+};
+}
+
+void Datendatei::blockSchreiben(const tKategorie& kategorien, unsigned char* ziel)
+{
+    std::memset(ziel, 0, kBlockGroesse);
+    for (int i = 0; i < kKategorieAnzahl; ++i) {
+        // The file always holds a NUL in every slot, whatever the table holds.
+        const char* name = kategorien.slot[i];
+        std::memcpy(ziel + i * kKategorieLaenge, name, strnlen(name, kKategorieLaenge - 1));
+    }
+}
+
+void Datendatei::blockLesen(const unsigned char* quelle, tKategorie& kategorien)
+{
+    std::memset(&kategorien, 0, sizeof kategorien);
+    for (int i = 0; i < kKategorieAnzahl; ++i) {
+        const char* slot = reinterpret_cast<const char*>(quelle + i * kKategorieLaenge);
+        std::memcpy(kategorien.slot[i], slot, strnlen(slot, kKategorieLaenge - 1));
+    }
+}
+
+void Datendatei::satzSchreiben(const Eintrag& e, unsigned char* ziel)
+{
+    std::memset(ziel, 0, kSatzGroesse);
+    const tZeitpunkt z = e.getZeitpunkt();
+    const Eintrag::Texte t = e.getTexte();
+    intSchreiben(ziel + kId, e.getId());
+    intSchreiben(ziel + kTyp, e.getTyp());
+    textSchreiben(ziel + kFirst, t.first);
+    intSchreiben(ziel + kStunde, z.stunde);
+    intSchreiben(ziel + kMinute, z.minute);
+    intSchreiben(ziel + kTag, z.tag);
+    intSchreiben(ziel + kMonat, z.monat);
+    intSchreiben(ziel + kJahr, z.jahr);
+    intSchreiben(ziel + kKategorie, e.getKategorie());
+    textSchreiben(ziel + kSecond, t.second);
+    textSchreiben(ziel + kThird, t.third);
+    textSchreiben(ziel + kFourth, t.fourth);
+}
+
+void Datendatei::satzLesen(const unsigned char* satz, Kette& kette, int& vorherigeId)
+{
+    const int id = intLesen(satz + kId);
+    if (id == vorherigeId)
+        return;
+    vorherigeId = id;
+    const int typ = intLesen(satz + kTyp);
+    if (typ != 1 && typ != 2)
+        return;
+    tZeitpunkt z;
+    z.stunde = intLesen(satz + kStunde);
+    z.minute = intLesen(satz + kMinute);
+    z.tag = intLesen(satz + kTag);
+    z.monat = intLesen(satz + kMonat);
+    z.jahr = intLesen(satz + kJahr);
+    const int kategorie = intLesen(satz + kKategorie);
+    // The chain's checks read at most limit + 1 bytes of a text, which is
+    // within its field, so a field without NUL is refused, never over-read.
+    const auto text = [satz](std::size_t offset) {
+        return reinterpret_cast<const char*>(satz + offset);
+    };
+    if (typ == 1)
+        kette.einfuegen(text(kFirst), text(kSecond), kategorie, z);
+    else
+        kette.einfuegen(text(kFirst), text(kSecond), text(kThird), text(kFourth), kategorie, z);
+}
+
+void Datendatei::schreiben(const char* pfad, const tKategorie& kategorien, const Kette& kette)
+{
+    SichereDatei datei(110);
+    datei.oeffnen(pfad);
+    blockSchreiben(kategorien, datei.platz(kBlockGroesse));
+    const Kettenglied* anker = kette.getAnker();
+    for (const Kettenglied* g = anker->nachfolger; g != anker; g = g->nachfolger)
+        satzSchreiben(*g->eintrag, datei.platz(kSatzGroesse));
+    datei.abschliessen();
+}
+
+void Datendatei::lesen(const char* pfad, tKategorie& kategorien, Kette& kette)
+{
+    // Non-blocking, so that opening a FIFO cannot hang; only a regular file
+    // is read, since a device could deliver bytes for ever.
+    const int fd = ::open(pfad, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        throw 120;
+    Schliesser schliesser{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        throw 120;
+
+    std::unique_ptr<unsigned char[]> puffer;
+    try {
+        puffer.reset(new unsigned char[kSaetzeJePuffer * kSatzGroesse]);
+    } catch (const std::bad_alloc&) {
+        throw 201;
+    }
+    if (vollLesen(fd, puffer.get(), kBlockGroesse) < kBlockGroesse)
+        throw 121;
+    blockLesen(puffer.get(), kategorien);
+
+    int vorherigeId = 0;
+    for (;;) {
+        const std::size_t n = vollLesen(fd, puffer.get(), kSaetzeJePuffer * kSatzGroesse);
+        // A trailing part of a record is ignored.
+        const std::size_t saetze = n / kSatzGroesse;
+        for (std::size_t i = 0; i < saetze; ++i)
+            satzLesen(puffer.get() + i * kSatzGroesse, kette, vorherigeId);
+        if (n < kSaetzeJePuffer * kSatzGroesse)
+            break;
+    }
+}

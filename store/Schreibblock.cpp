@@ -1,0 +1,194 @@
+#include "Schreibblock.h"
+
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <unistd.h>
+
+#include "Adresse.h"
+#include "Datendatei.h"
+#include "Export.h"
+#include "Grenzen.h"
+#include "Kette.h"
+#include "Notiz.h"
+#include "Textfeld.h"
+
+namespace
+{
+void standardKategorien(tKategorie& k)
+{
+    std::memset(&k, 0, sizeof k);
+    std::strcpy(k.slot[0], "privat");
+    std::strcpy(k.slot[1], "gesch\xe4" "ftlich");
+}
+
+void filterPruefen(int kategorie, int typ)
+{
+    if (Grenzen::ueber(kategorie, Grenzen::kMaxFilterKategorie))
+        throw 301;
+    if (Grenzen::ueber(typ, Grenzen::kMaxTyp))
+        throw 302;
+}
+
+void notizPruefen(const char* titel, const char* text, int kategorie)
+{
+    if (Grenzen::ueber(kategorie, Grenzen::kMaxKategorie))
+        throw 301;
+    Textfeld::pruefen(titel, Notiz::kTitelGroesse - 1, 331);
+    Textfeld::pruefen(text, Notiz::kTextGroesse - 1, 332);
+}
+
+void adressePruefen(const char* name, const char* strasse, const char* plz, const char* ort,
+                    int kategorie)
+{
+    if (Grenzen::ueber(kategorie, Grenzen::kMaxKategorie))
+        throw 301;
+    Textfeld::pruefen(name, Adresse::kNameGroesse - 1, 341);
+    Textfeld::pruefen(strasse, Adresse::kStrasseGroesse - 1, 342);
+    Textfeld::pruefen(plz, Adresse::kPlzGroesse - 1, 343);
+    Textfeld::pruefen(ort, Adresse::kOrtGroesse - 1, 344);
+}
+
+std::unique_ptr<Kette> neueKette()
+{
+    try {
+        return std::make_unique<Kette>();
+    } catch (const std::bad_alloc&) {
+        throw 201;
+    }
+}
+}
+
+Schreibblock::Schreibblock() : kette(std::make_unique<Kette>())
+{
+    standardKategorien(kategorien);
+}
+
+Schreibblock::~Schreibblock() = default;
+
+std::unique_ptr<ResultatShort[]> Schreibblock::eintraegeAusgeben(int kategorie, int typ)
+{
+    filterPruefen(kategorie, typ);
+    return kette->ausgeben(kategorie, typ);
+}
+
+std::unique_ptr<ResultatShort[]> Schreibblock::eintraegeSuchen(const char* text, int kategorie,
+                                                               int typ)
+{
+    filterPruefen(kategorie, typ);
+    if (text == nullptr)
+        throw 303;
+    return kette->ausgeben(text, kategorie, typ);
+}
+
+std::unique_ptr<ResultatBig> Schreibblock::eintragAusgeben(int id)
+{
+    if (id < 1 || Grenzen::ueber(id, Grenzen::kMaxId))
+        throw 304;
+    return kette->eintragAusgeben(id);
+}
+
+void Schreibblock::eintragEinfuegen(const char* titel, const char* text, int kategorie)
+{
+    notizPruefen(titel, text, kategorie);
+    kette->einfuegen(titel, text, kategorie, tZeitpunkt(1));
+}
+
+void Schreibblock::eintragEinfuegen(const char* name, const char* strasse, const char* plz,
+                                    const char* ort, int kategorie)
+{
+    adressePruefen(name, strasse, plz, ort, kategorie);
+    kette->einfuegen(name, strasse, plz, ort, kategorie, tZeitpunkt(1));
+}
+
+void Schreibblock::eintragAendern(int id, const char* titel, const char* text, int kategorie)
+{
+    if (Grenzen::ueber(id, Grenzen::kMaxId))
+        throw 304;
+    notizPruefen(titel, text, kategorie);
+    kette->aendern(id, titel, text, kategorie);
+}
+
+void Schreibblock::eintragAendern(int id, const char* name, const char* strasse, const char* plz,
+                                  const char* ort, int kategorie)
+{
+    if (Grenzen::ueber(id, Grenzen::kMaxId))
+        throw 304;
+    adressePruefen(name, strasse, plz, ort, kategorie);
+    kette->aendern(id, name, strasse, plz, ort, kategorie);
+}
+
+void Schreibblock::eintragLoeschen(int id)
+{
+    if (Grenzen::ueber(id, Grenzen::kMaxId))
+        throw 304;
+    kette->loeschen(id);
+}
+
+tKategorie* Schreibblock::getKategorie()
+{
+    return &kategorien;
+}
+
+char* Schreibblock::getKategorie(int index)
+{
+    if (Grenzen::ueber(index, kKategorieAnzahl - 1))
+        throw 301;
+    return kategorien.slot[index];
+}
+
+void Schreibblock::modifyKategorie(const char* name, int index)
+{
+    if (Grenzen::ueber(index, kKategorieAnzahl - 1))
+        throw 301;
+    // name may be the slot's own storage; the copy allows that.
+    Textfeld::setzen(kategorien.slot[index], kKategorieLaenge, name, 301);
+}
+
+void Schreibblock::dateiAnlegen(const char* dateiname)
+{
+    if (dateiname == nullptr)
+        throw 130;
+    // Non-blocking, so that a FIFO without a reader fails instead of hanging.
+    const int fd = ::open(dateiname, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+                          0666);
+    if (fd < 0)
+        throw 111;
+    ::close(fd);
+    auto leer = neueKette();
+    kette = std::move(leer);
+    standardKategorien(kategorien);
+}
+
+void Schreibblock::dateiEinlesen(const char* dateiname)
+{
+    if (dateiname == nullptr)
+        throw 130;
+    // Built aside and put in place only when the whole file was good.
+    tKategorie neu;
+    auto neuKette = neueKette();
+    Datendatei::lesen(dateiname, neu, *neuKette);
+    std::memcpy(&kategorien, &neu, sizeof kategorien);
+    kette = std::move(neuKette);
+}
+
+void Schreibblock::dateiSpeichern(const char* dateiname)
+{
+    if (dateiname == nullptr)
+        throw 130;
+    Datendatei::schreiben(dateiname, kategorien, *kette);
+}
+
+void Schreibblock::exportToCsv(const char* dateiname)
+{
+    if (dateiname == nullptr)
+        throw 130;
+    Export::csv(dateiname, kategorien, *kette);
+}
+
+void Schreibblock::exportToXml(const char* dateiname)
+{
+    if (dateiname == nullptr)
+        throw 130;
+    Export::xml(dateiname, kategorien, *kette);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+// Writes a whole file so that a failure never leaves it half-written: the
+// bytes go to a new file beside the target, which replaces the target by a
+// rename only after every write, the fsync and the close have succeeded.
+// A target that exists but is no regular file (a device, a FIFO) cannot be
+// replaced and is written in place. Every failure throws the error number
+// given to the constructor; an unfinished temporary file is removed.
+class SichereDatei
+{
+public:
+    static constexpr std::size_t kPuffer = 256 * 1024;
+
+    explicit SichereDatei(int fehler);
+    ~SichereDatei();
+    SichereDatei(const SichereDatei&) = delete;
+    SichereDatei& operator=(const SichereDatei&) = delete;
+
+    void oeffnen(const char* pfad);
+    void schreiben(const void* daten, std::size_t anzahl);
+    void schreiben(const char* text);
+    // Room for anzahl (at most kPuffer) bytes in the buffer, to be filled
+    // before the next call.
+    unsigned char* platz(std::size_t anzahl);
+    void abschliessen();
+
+private:
+    [[noreturn]] void scheitern();
+    void verwerfen();
+    void leeren();
+    void alleSchreiben(const unsigned char* daten, std::size_t anzahl);
+
+    int fehler;
+    int fd = -1;
+    bool ersetzen = false;
+    bool tempDa = false;
+    std::string ziel;
+    std::string ordner;
+    std::string temp;
+    std::unique_ptr<unsigned char[]> puffer;
+    std::size_t belegt = 0;
+};
