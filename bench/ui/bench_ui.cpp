@@ -1,0 +1,631 @@
+// Speed and memory of the main window's entry table with 32000 entries.
+//
+// Every figure is a median of timed iterations taken in this one run. The
+// table's share of a rebuild is the whole rebuild (keystroke or resize until
+// the table is painted) less the store's own call for the same rows, timed on
+// a second store that read the same data file. The side-by-side is a plain
+// QTableWidget filled item by item from the same result list. Missed targets
+// are reported, never turned into a failure.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Schreibblock.h"
+#include "WidgetMain.h"
+
+namespace {
+
+constexpr int kEintraege = 32000;
+constexpr int kBreite = 660;
+constexpr int kHoehe = 400;
+constexpr std::uint64_t kSaat = 0x4b6f6c6962726178ULL;
+constexpr double kSpeicherGrenzeMb = 150.0;
+
+// Two searches: one more letter that keeps nearly every entry, and one that
+// completes a word and keeps a few thousand.
+struct Suche
+{
+    const char* name;
+    const char* vorher;
+    char zeichen;
+};
+constexpr Suche kSuchen[] = {{"breit", "", 'e'}, {"eng", "Somme", 'r'}};
+
+const char* const kWoerter[] = {
+    "Haus", "Garten", "Sommer", "Winter", "Frühling", "Herbst", "Straße", "Brücke", "Fluss",
+    "Wald", "Wiese", "Berg", "Stadt", "Dorf", "Kirche", "Schule", "Bahnhof", "Zug", "Fahrrad",
+    "Auto", "Termin", "Besprechung", "Rechnung", "Steuer", "Versicherung", "Arzt", "Apotheke",
+    "Einkauf", "Brot", "Milch", "Käse", "Butter", "Äpfel", "Birnen", "Kartoffeln", "Gemüse",
+    "Kuchen", "Geburtstag", "Geschenk", "Urlaub", "Reise", "Koffer", "Flughafen", "Hotel",
+    "Zimmer", "Schlüssel", "Tür", "Fenster", "Küche", "Wohnzimmer", "Keller", "Dachboden",
+    "Werkstatt", "Hammer", "Nagel", "Schraube", "Farbe", "Pinsel", "Tapete", "Lampe",
+    "Glühbirne", "Telefon", "Brief", "Paket", "Post", "Nachbar", "Freund", "Familie",
+    "Mutter", "Vater", "Schwester", "Bruder", "Oma", "Opa", "Kinder", "Hund", "Katze",
+    "Futter", "Tierarzt", "Verein", "Training", "Spiel", "Mannschaft", "Konzert", "Theater",
+    "Kino", "Buch", "Zeitung", "Bibliothek", "Rezept", "Suppe", "Braten", "Soße", "Nudeln",
+    "Reis", "Salat", "Gewürze", "Wochenmarkt", "Montag", "Dienstag", "Mittwoch", "Donnerstag",
+    "Freitag", "Samstag", "Sonntag", "morgens", "mittags", "abends", "heute", "morgen",
+    "übermorgen", "nächste", "Woche", "Monat", "Jahr", "wichtig", "dringend", "später",
+    "erledigen", "anrufen", "schreiben", "bezahlen", "abholen", "bringen", "kaufen", "reparieren",
+    "putzen", "waschen", "kochen", "backen", "pflanzen", "gießen", "mähen", "streichen",
+    "für", "mit", "ohne", "über", "unter", "neben", "zwischen", "und", "oder", "aber",
+    "noch", "schon", "nicht", "bitte", "danke", "groß", "klein", "alt", "neu", "schön",
+    "Müller", "Schmidt", "Schneider", "Fischer", "Weber", "Meyer", "Wagner", "Becker",
+    "Schulz", "Hoffmann", "Schäfer", "Koch", "Bauer", "Richter", "Klein", "Wolf",
+};
+const char* const kOrte[] = {"Hamburg", "München", "Köln", "Frankfurt", "Düsseldorf", "Bremen",
+    "Nürnberg", "Lübeck", "Göttingen", "Würzburg", "Osnabrück", "Saarbrücken"};
+const char* const kKategorien[] = {"Familie", "Verein", "Reisen", "Rezepte"};
+
+// Deterministic on every platform, unlike the standard distributions.
+class Zufall
+{
+public:
+    explicit Zufall(std::uint64_t saat) : zustand(saat) {}
+    std::uint64_t naechste()
+    {
+        std::uint64_t z = (zustand += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+    int zwischen(int von, int bis) { return von + int(naechste() % std::uint64_t(bis - von + 1)); }
+
+private:
+    std::uint64_t zustand;
+};
+
+QByteArray latin1(const char* utf8) { return QString::fromUtf8(utf8).toLatin1(); }
+
+// Words joined by blanks up to a length drawn from [von, bis], cut there.
+QByteArray wortText(Zufall& zufall, int von, int bis)
+{
+    const int laenge = zufall.zwischen(von, bis);
+    QByteArray text;
+    while (text.size() < laenge) {
+        if (!text.isEmpty())
+            text += ' ';
+        text += latin1(kWoerter[zufall.zwischen(0, int(std::size(kWoerter)) - 1)]);
+    }
+    text.truncate(laenge);
+    return text;
+}
+
+// Half notes, half addresses, in random order; the store keeps its limits:
+// a street holds at most 184 characters, so an address's long text is cut there.
+void datendateiErzeugen(const QString& pfad)
+{
+    Schreibblock block;
+    for (int i = 0; i < int(std::size(kKategorien)); ++i)
+        block.modifyKategorie(latin1(kKategorien[i]).constData(), i + 2);
+    Zufall zufall(kSaat);
+    for (int i = 0; i < kEintraege; ++i) {
+        const int kategorie = zufall.zwischen(1, 6);
+        if (zufall.naechste() & 1) {
+            block.eintragEinfuegen(wortText(zufall, 10, 50).constData(),
+                                   wortText(zufall, 50, 400).constData(), kategorie);
+        } else {
+            const QByteArray plz = QByteArray::number(zufall.zwischen(10000, 99999));
+            const QByteArray ort = latin1(kOrte[zufall.zwischen(0, int(std::size(kOrte)) - 1)]);
+            block.eintragEinfuegen(wortText(zufall, 10, 50).constData(),
+                                   wortText(zufall, 50, 184).constData(), plz.constData(),
+                                   ort.constData(), kategorie);
+        }
+    }
+    block.dateiSpeichern(QFile::encodeName(pfad).constData());
+}
+
+void zeigerdateiSchreiben(const QString& verzeichnis, const QString& datendatei)
+{
+    QFile zeiger(verzeichnis + "/Kolibrax.dat");
+    if (!zeiger.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write the pointer file in %s", qPrintable(verzeichnis));
+    zeiger.write(datendatei.toLatin1());
+}
+
+// Marks the first paint event of a viewport; the paint is done when the
+// event loop call that delivered it returns.
+class MalMelder : public QObject
+{
+public:
+    bool gemalt = false;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Paint)
+            gemalt = true;
+        return QObject::eventFilter(objekt, ereignis);
+    }
+};
+
+QTableView* tabelle(WidgetMain* fenster)
+{
+    auto* t = fenster->findChild<QTableView*>("tableHaupt");
+    if (!t)
+        qFatal("the main window has no table view named tableHaupt");
+    return t;
+}
+
+QLineEdit* suchfeld(WidgetMain* fenster)
+{
+    auto* feld = fenster->findChild<QLineEdit*>("lineSuche");
+    if (!feld)
+        qFatal("the main window has no line edit named lineSuche");
+    return feld;
+}
+
+// Processes what is pending and paints the viewport once, as the screen would.
+void malen(QAbstractItemView* ansicht)
+{
+    QCoreApplication::processEvents();
+    ansicht->viewport()->repaint();
+}
+
+// Builds the window in the current working directory, shows it at the
+// benchmark size and returns once its table has been painted.
+std::unique_ptr<WidgetMain> fensterZeigen()
+{
+    auto fenster = std::make_unique<WidgetMain>();
+    MalMelder melder;
+    tabelle(fenster.get())->viewport()->installEventFilter(&melder);
+    fenster->resize(kBreite, kHoehe);
+    fenster->show();
+    QElapsedTimer frist;
+    frist.start();
+    while (!melder.gemalt) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (frist.elapsed() > 20000)
+            qFatal("the main window's table was not painted within 20 s");
+    }
+    tabelle(fenster.get())->viewport()->removeEventFilter(&melder);
+    return fenster;
+}
+
+using Ergebnisliste = std::unique_ptr<ResultatShort[]>;
+
+int laenge(const Ergebnisliste& liste)
+{
+    int n = 0;
+    while (liste[n].getId() != 0)
+        ++n;
+    return n;
+}
+
+QString datumText(const tZeitpunkt& z)
+{
+    QString text = z.tag > 9 ? QString("%1").arg(z.tag) : QString("0%1").arg(z.tag);
+    text = z.monat > 9 ? QString("%1.%2").arg(text).arg(z.monat)
+                       : QString("%1.0%2").arg(text).arg(z.monat);
+    return QString("%1.%2").arg(text).arg(z.jahr);
+}
+
+// The side-by-side: a plain item table of the same size and columns.
+class Vergleichstabelle
+{
+public:
+    Vergleichstabelle()
+    {
+        rahmen.resize(kBreite, kHoehe);
+        tabelle = new QTableWidget(&rahmen);
+        tabelle->setGeometry(10, 30, kBreite - 22, kHoehe - 70);
+        tabelle->setColumnCount(5);
+        tabelle->setHorizontalHeaderLabels({"Nr", "Typ", "Titel", "Kategorie", "Datum"});
+        const int breiten[] = {50, 100, 250, 100, 100};
+        for (int spalte = 0; spalte < 5; ++spalte)
+            tabelle->setColumnWidth(spalte, breiten[spalte]);
+        tabelle->verticalHeader()->hide();
+        tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+        tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
+        tabelle->setSortingEnabled(false);
+        rahmen.show();
+        malen(tabelle);
+    }
+
+    void fuellen(const Ergebnisliste& liste, const tKategorie& kategorien)
+    {
+        const int n = laenge(liste);
+        tabelle->setRowCount(0);
+        tabelle->setRowCount(n);
+        for (int i = 0; i < n; ++i) {
+            const ResultatShort& r = liste[i];
+            const int typ = r.getTyp();
+            const int k = r.getKategorie();
+            tabelle->setItem(i, 0, new QTableWidgetItem(QString::number(r.getId())));
+            tabelle->setItem(i, 1, new QTableWidgetItem(typ == 1 ? "Notiz"
+                                                        : typ == 2 ? "Adresse" : "Unbekannt"));
+            tabelle->setItem(i, 2, new QTableWidgetItem(QString::fromLatin1(r.getFirst())));
+            tabelle->setItem(i, 3, new QTableWidgetItem(
+                k >= 1 && k <= kKategorieAnzahl
+                    ? QString::fromLatin1(kategorien.slot[k - 1],
+                                          int(strnlen(kategorien.slot[k - 1], kKategorieLaenge)))
+                    : QString()));
+            tabelle->setItem(i, 4, new QTableWidgetItem(datumText(r.getZeitpunkt())));
+        }
+        malen(tabelle);
+    }
+
+private:
+    QWidget rahmen;
+    QTableWidget* tabelle;
+};
+
+struct Umgebung
+{
+    QTemporaryDir wurzel;
+    QString datendatei;
+    QString mitDatei;
+    QString ohneDatei;
+    Schreibblock vergleichsblock;
+    std::unique_ptr<WidgetMain> fenster;
+    std::unique_ptr<Vergleichstabelle> vergleich;
+    long speicherKb = -1;
+};
+Umgebung* umgebung = nullptr;
+
+std::map<std::string, std::vector<double>> messwerte;
+
+double sekunden(const QElapsedTimer& uhr) { return double(uhr.nsecsElapsed()) * 1e-9; }
+
+void aufzeichnen(benchmark::State& state, const std::string& name, double s)
+{
+    state.SetIterationTime(s);
+    messwerte[name].push_back(s);
+}
+
+WidgetMain* hauptfenster()
+{
+    if (!umgebung->fenster) {
+        QDir::setCurrent(umgebung->mitDatei);
+        umgebung->fenster = fensterZeigen();
+    }
+    return umgebung->fenster.get();
+}
+
+Vergleichstabelle& vergleichstabelle()
+{
+    if (!umgebung->vergleich)
+        umgebung->vergleich = std::make_unique<Vergleichstabelle>();
+    return *umgebung->vergleich;
+}
+
+// --- the benchmarks ---------------------------------------------------------
+
+void BM_SucheFenster(benchmark::State& state, Suche suche)
+{
+    WidgetMain* fenster = hauptfenster();
+    QLineEdit* feld = suchfeld(fenster);
+    QTableView* ansicht = tabelle(fenster);
+    for (auto _ : state) {
+        feld->setText(QString::fromUtf8(suche.vorher));
+        feld->end(false);
+        malen(ansicht);
+        QElapsedTimer uhr;
+        uhr.start();
+        QTest::keyClick(feld, suche.zeichen);
+        malen(ansicht);
+        aufzeichnen(state, std::string("suche_") + suche.name + "_fenster", sekunden(uhr));
+    }
+    state.counters["zeilen"] = ansicht->model()->rowCount();
+    feld->clear();
+    malen(ansicht);
+}
+
+void BM_SucheStore(benchmark::State& state, Suche suche)
+{
+    const QByteArray text = (QString::fromUtf8(suche.vorher) + QChar(suche.zeichen)).toLatin1();
+    int zeilen = 0;
+    for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
+        Ergebnisliste liste = umgebung->vergleichsblock.eintraegeSuchen(text.constData(), 0, 0);
+        const double s = sekunden(uhr);
+        zeilen = laenge(liste);
+        aufzeichnen(state, std::string("suche_") + suche.name + "_store", s);
+    }
+    state.counters["zeilen"] = zeilen;
+}
+
+void BM_SucheTableWidget(benchmark::State& state, Suche suche)
+{
+    Vergleichstabelle& vergleich = vergleichstabelle();
+    Schreibblock& block = umgebung->vergleichsblock;
+    const QString vorher = QString::fromUtf8(suche.vorher);
+    const QByteArray text = (vorher + QChar(suche.zeichen)).toLatin1();
+    const tKategorie& kategorien = *block.getKategorie();
+    for (auto _ : state) {
+        Ergebnisliste alt = vorher.isEmpty()
+            ? block.eintraegeAusgeben(0, 0)
+            : block.eintraegeSuchen(vorher.toLatin1().constData(), 0, 0);
+        vergleich.fuellen(alt, kategorien);
+        Ergebnisliste neu = block.eintraegeSuchen(text.constData(), 0, 0);
+        QElapsedTimer uhr;
+        uhr.start();
+        vergleich.fuellen(neu, kategorien);
+        aufzeichnen(state, std::string("suche_") + suche.name + "_tablewidget", sekunden(uhr));
+    }
+}
+
+void BM_GroesseFenster(benchmark::State& state)
+{
+    WidgetMain* fenster = hauptfenster();
+    QTableView* ansicht = tabelle(fenster);
+    int breite = kBreite;
+    for (auto _ : state) {
+        breite = breite == kBreite ? kBreite + 1 : kBreite;
+        QElapsedTimer uhr;
+        uhr.start();
+        fenster->resize(breite, kHoehe);
+        malen(ansicht);
+        aufzeichnen(state, "groesse_fenster", sekunden(uhr));
+    }
+    fenster->resize(kBreite, kHoehe);
+    malen(ansicht);
+    state.counters["zeilen"] = ansicht->model()->rowCount();
+}
+
+void BM_GroesseStore(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
+        Ergebnisliste liste = umgebung->vergleichsblock.eintraegeAusgeben(0, 0);
+        aufzeichnen(state, "groesse_store", sekunden(uhr));
+    }
+}
+
+void BM_GroesseTableWidget(benchmark::State& state)
+{
+    Vergleichstabelle& vergleich = vergleichstabelle();
+    Schreibblock& block = umgebung->vergleichsblock;
+    const tKategorie& kategorien = *block.getKategorie();
+    vergleich.fuellen(block.eintraegeAusgeben(0, 0), kategorien);
+    for (auto _ : state) {
+        Ergebnisliste liste = block.eintraegeAusgeben(0, 0);
+        QElapsedTimer uhr;
+        uhr.start();
+        vergleich.fuellen(liste, kategorien);
+        aufzeichnen(state, "groesse_tablewidget", sekunden(uhr));
+    }
+}
+
+void BM_Aufbau(benchmark::State& state, bool mitDatei)
+{
+    // The window being measured is the only one: the shared window and the
+    // item table would otherwise keep their 32000 rows alive beside it.
+    umgebung->fenster.reset();
+    umgebung->vergleich.reset();
+    QDir::setCurrent(mitDatei ? umgebung->mitDatei : umgebung->ohneDatei);
+    int zeilen = 0;
+    for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
+        std::unique_ptr<WidgetMain> fenster = fensterZeigen();
+        const double s = sekunden(uhr);
+        zeilen = tabelle(fenster.get())->model()->rowCount();
+        fenster.reset();
+        QCoreApplication::processEvents();
+        aufzeichnen(state, mitDatei ? "aufbau_mit" : "aufbau_ohne", s);
+    }
+    state.counters["zeilen"] = zeilen;
+}
+
+// --- peak memory, in a child process of its own -----------------------------
+
+long eigenerSpitzenspeicherKb()
+{
+    rusage verbrauch{};
+    getrusage(RUSAGE_SELF, &verbrauch);
+    return verbrauch.ru_maxrss;
+}
+
+// The child opens the 32000 entries as a user would, types a letter and
+// resizes once, then prints its peak resident size.
+int speicherKind(const QString& verzeichnis)
+{
+    QDir::setCurrent(verzeichnis);
+    std::unique_ptr<WidgetMain> fenster = fensterZeigen();
+    QTableView* ansicht = tabelle(fenster.get());
+    QTest::keyClick(suchfeld(fenster.get()), 'e');
+    malen(ansicht);
+    fenster->resize(kBreite + 1, kHoehe);
+    malen(ansicht);
+    std::printf("spitzenspeicher_kb %ld\n", eigenerSpitzenspeicherKb());
+    return 0;
+}
+
+long speicherMessen(const QString& verzeichnis)
+{
+    QProcess kind;
+    kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    kind.start(QCoreApplication::applicationFilePath(), {"--speicher-kind", verzeichnis});
+    if (!kind.waitForFinished(120000)) {
+        kind.kill();
+        kind.waitForFinished(5000);
+        return -1;
+    }
+    const QList<QByteArray> teile = kind.readAllStandardOutput().trimmed().split(' ');
+    if (kind.exitCode() != 0 || teile.size() != 2 || teile[0] != "spitzenspeicher_kb")
+        return -1;
+    return teile[1].toLong();
+}
+
+// --- the summary ------------------------------------------------------------
+
+double median(const std::string& name)
+{
+    auto it = messwerte.find(name);
+    if (it == messwerte.end() || it->second.empty())
+        return -1;
+    std::vector<double> werte = it->second;
+    std::sort(werte.begin(), werte.end());
+    const size_t n = werte.size();
+    return n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
+}
+
+void zeile(const char* text, double ms)
+{
+    if (ms < 0)
+        std::printf("  %-58s  not measured\n", text);
+    else
+        std::printf("  %-58s %9.3f ms\n", text, ms);
+}
+
+int verfehlt = 0;
+
+void ziel(const char* text, bool gemessen, bool erfuellt, const char* wert)
+{
+    const char* urteil = !gemessen ? "not measured" : erfuellt ? "met" : "MISSED";
+    if (gemessen && !erfuellt)
+        ++verfehlt;
+    std::printf("  %-58s %-22s %s\n", text, wert, urteil);
+}
+
+// Table's share of one rebuild against the store call and the item table.
+void anteilAuswerten(const char* titel, const std::string& praefix, const char* storeName)
+{
+    const double fenster = median(praefix + "_fenster");
+    const double store = median(praefix + "_store");
+    const double widget = median(praefix + "_tablewidget");
+    const bool gemessen = fenster >= 0 && store >= 0;
+    const double anteil = fenster - store;
+    std::printf("%s\n", titel);
+    zeile("whole rebuild in the window (to the painted table)", fenster * 1e3);
+    zeile(storeName, store * 1e3);
+    zeile("table's share (whole rebuild - store call)", gemessen ? anteil * 1e3 : -1);
+    zeile("plain QTableWidget rebuild, item by item", widget * 1e3);
+    char wert[64];
+    std::snprintf(wert, sizeof wert, "%.2f", gemessen && store > 0 ? anteil / store : 0.0);
+    ziel("table's share / store call <= 1", gemessen, anteil <= store, wert);
+    std::snprintf(wert, sizeof wert, "%.3f", gemessen && widget > 0 ? anteil / widget : 0.0);
+    ziel("table's share / QTableWidget rebuild <= 0.2", gemessen && widget >= 0,
+         anteil <= widget / 5, wert);
+}
+
+void zusammenfassen()
+{
+    std::printf("\n== Entry table with %d entries, window %d x %d (medians)\n", kEintraege,
+                kBreite, kHoehe);
+    for (const Suche& suche : kSuchen) {
+        char titel[128];
+        std::snprintf(titel, sizeof titel, "One more character in the search field (\"%s\" + '%c'):",
+                      suche.vorher, suche.zeichen);
+        anteilAuswerten(titel, std::string("suche_") + suche.name,
+                        "store search alone (eintraegeSuchen)");
+    }
+    anteilAuswerten("Resize by one pixel:", "groesse", "store list alone (eintraegeAusgeben(0,0))");
+
+    const double mit = median("aufbau_mit");
+    const double ohne = median("aufbau_ohne");
+    std::printf("Construction of WidgetMain to the first painted table:\n");
+    zeile("with the 32000-entry file reopened", mit * 1e3);
+    zeile("without a data file", ohne * 1e3);
+    char wert[64];
+    std::snprintf(wert, sizeof wert, "%.2f", mit >= 0 && ohne > 0 ? mit / ohne : 0.0);
+    ziel("with file / without file <= 1.5", mit >= 0 && ohne > 0, mit <= 1.5 * ohne, wert);
+
+    std::printf("Peak memory with the 32000-entry file open (own process):\n");
+    const long kb = umgebung->speicherKb;
+    std::snprintf(wert, sizeof wert, "%.1f MB", kb / 1024.0);
+    ziel("peak resident size < 150 MB", kb >= 0, kb / 1024.0 < kSpeicherGrenzeMb, wert);
+    std::printf("  (this benchmark process itself peaked at %.1f MB)\n",
+                eigenerSpitzenspeicherKb() / 1024.0);
+    std::printf("== %d target(s) missed\n", verfehlt);
+}
+
+void registrieren()
+{
+    constexpr int kSuchRunden = 15;
+    constexpr int kVergleichsRunden = 5;
+    for (const Suche& suche : kSuchen) {
+        const std::string name = std::string("Suche/") + suche.name;
+        benchmark::RegisterBenchmark((name + "/Fenster").c_str(), BM_SucheFenster, suche)
+            ->UseManualTime()->Iterations(kSuchRunden)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/Store").c_str(), BM_SucheStore, suche)
+            ->UseManualTime()->Iterations(kSuchRunden)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((name + "/QTableWidget").c_str(), BM_SucheTableWidget, suche)
+            ->UseManualTime()->Iterations(kVergleichsRunden)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("Groesse/Fenster", BM_GroesseFenster)
+        ->UseManualTime()->Iterations(kSuchRunden)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Groesse/Store", BM_GroesseStore)
+        ->UseManualTime()->Iterations(kSuchRunden)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Groesse/QTableWidget", BM_GroesseTableWidget)
+        ->UseManualTime()->Iterations(kVergleichsRunden)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Aufbau/ohneDatei", BM_Aufbau, false)
+        ->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Aufbau/mitDatei", BM_Aufbau, true)
+        ->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && std::strcmp(argv[1], "--speicher-kind") == 0) {
+        QApplication app(argc, argv);
+        return speicherKind(QString::fromLocal8Bit(argv[2]));
+    }
+
+    benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+    Umgebung u;
+    umgebung = &u;
+    if (!u.wurzel.isValid())
+        qFatal("cannot make a temporary directory");
+    u.datendatei = u.wurzel.filePath("eintraege.kbx");
+    u.mitDatei = u.wurzel.filePath("mit");
+    u.ohneDatei = u.wurzel.filePath("ohne");
+    QDir().mkpath(u.mitDatei);
+    QDir().mkpath(u.ohneDatei);
+    try {
+        datendateiErzeugen(u.datendatei);
+        u.vergleichsblock.dateiEinlesen(QFile::encodeName(u.datendatei).constData());
+    } catch (int fehler) {
+        qFatal("the store reported error %d while preparing the data file", fehler);
+    }
+    zeigerdateiSchreiben(u.mitDatei, u.datendatei);
+
+    // First, before this process has grown: the memory figure of a child.
+    u.speicherKb = speicherMessen(u.mitDatei);
+
+    // One throw-away window pays for fonts and style before anything is timed.
+    QDir::setCurrent(u.ohneDatei);
+    fensterZeigen().reset();
+
+    registrieren();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    u.fenster.reset();
+    u.vergleich.reset();
+    zusammenfassen();
+    QDir::setCurrent(QDir::tempPath());
+    umgebung = nullptr;
+    return 0;
+}
