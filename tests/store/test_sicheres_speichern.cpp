@@ -1,0 +1,334 @@
+// Saving and exporting through the safe-write path: a failure at any system
+// call, a file-size limit, a full device and a kill at a random moment each
+// leave the file at the path byte for byte the old one or the complete new
+// one, and the failing saves report their number.
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <random>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "Dateizugriff.h"
+#include "Hilfen.h"
+
+using namespace hilfen;
+
+namespace
+{
+// Counts the calls through the seam and fails the n-th one.
+struct Stoerung
+{
+    static inline int zaehler = 0;
+    static inline int fehlerBei = 0;
+    static inline bool erreicht = false;
+    static inline bool ohneFortschritt = false; // a failing write returns 0, not -1
+    static inline std::size_t hoechstens = static_cast<std::size_t>(-1);
+    static inline int schreibAufrufe = 0;
+
+    static bool trifft()
+    {
+        if (++zaehler != fehlerBei)
+            return false;
+        erreicht = true;
+        errno = EIO;
+        return true;
+    }
+    static int oeffnen(const char* p, int f, mode_t m) { return trifft() ? -1 : ::open(p, f, m); }
+    static ssize_t schreiben(int fd, const void* d, std::size_t n)
+    {
+        ++schreibAufrufe;
+        if (trifft())
+            return ohneFortschritt ? 0 : -1;
+        return ::write(fd, d, std::min(n, hoechstens));
+    }
+    static int rechte(int fd, mode_t m) { return trifft() ? -1 : ::fchmod(fd, m); }
+    static int sync(int fd) { return trifft() ? -1 : ::fsync(fd); }
+    static int schliessen(int fd)
+    {
+        // A failing close still releases the descriptor, as on Linux.
+        const int r = ::close(fd);
+        return trifft() ? -1 : r;
+    }
+    static int umbenennen(const char* a, const char* b) { return trifft() ? -1 : ::rename(a, b); }
+};
+
+class MitStoerung
+{
+public:
+    explicit MitStoerung(int n, std::size_t hoechstens = static_cast<std::size_t>(-1))
+    {
+        Stoerung::zaehler = 0;
+        Stoerung::fehlerBei = n;
+        Stoerung::erreicht = false;
+        Stoerung::hoechstens = hoechstens;
+        Stoerung::schreibAufrufe = 0;
+        Dateizugriff z = Dateizugriff::system();
+        z.oeffnen = Stoerung::oeffnen;
+        z.schreiben = Stoerung::schreiben;
+        z.rechteSetzen = Stoerung::rechte;
+        z.synchronisieren = Stoerung::sync;
+        z.schliessen = Stoerung::schliessen;
+        z.umbenennen = Stoerung::umbenennen;
+        alt = Dateizugriff::setzen(z);
+    }
+    ~MitStoerung() { Dateizugriff::setzen(alt); }
+
+private:
+    Dateizugriff alt;
+};
+
+void gross(Schreibblock& s, int anzahl, const char* wort)
+{
+    for (int i = 0; i < anzahl; ++i) {
+        const std::string t = std::string(wort) + " " + std::to_string(i);
+        if (i % 2)
+            s.eintragEinfuegen(t.c_str(), std::string(400, 'a' + i % 26).c_str(), i % 20);
+        else
+            s.eintragEinfuegen(t.c_str(), "Weg 1", "12345", std::string(150, 'o').c_str(), i % 20);
+    }
+}
+
+class Sicher : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        gross(alt, 3, "alt");
+        gross(neu, 300, "neu"); // more than one buffer: several writes
+        alt.dateiSpeichern(pfad.c_str());
+        altBild = lesen(pfad);
+        neu.dateiSpeichern((ordner / "neu.kbx").c_str());
+        neuBild = lesen(ordner / "neu.kbx");
+        ::unlink((ordner / "neu.kbx").c_str());
+    }
+    Ordner ordner;
+    std::string pfad = ordner / "daten.kbx";
+    Schreibblock alt, neu;
+    std::string altBild, neuBild;
+};
+
+struct Aktion
+{
+    const char* name;
+    int fehler;
+    std::function<void(Schreibblock&, const char*)> aufruf;
+};
+
+const Aktion kAktionen[] = {
+    {"dateiSpeichern", 110, [](Schreibblock& s, const char* p) { s.dateiSpeichern(p); }},
+    {"exportToCsv", 120, [](Schreibblock& s, const char* p) { s.exportToCsv(p); }},
+    {"exportToXml", 120, [](Schreibblock& s, const char* p) { s.exportToXml(p); }},
+};
+}
+
+TEST_F(Sicher, FehlerBeiJedemAufrufLaesstDieAlteDatei)
+{
+    for (const Aktion& a : kAktionen) {
+        const std::string ziel = ordner / (std::string("ziel.") + a.name);
+        a.aufruf(neu, ziel.c_str());
+        const std::string erwartet = lesen(ziel);
+        for (bool ohneFortschritt : {false, true}) {
+            Stoerung::ohneFortschritt = ohneFortschritt;
+            int n = 1;
+            for (;; ++n) {
+                ASSERT_LT(n, 100) << a.name;
+                schreiben(ziel, "die alte Datei");
+                ::chmod(ziel.c_str(), 0640);
+                int fehler;
+                bool erreicht;
+                int schreibAufrufe;
+                {
+                    // Writes of at most 100000 bytes: the save needs several.
+                    MitStoerung st(n, 100000);
+                    fehler = fehlerVon([&] { a.aufruf(neu, ziel.c_str()); });
+                    erreicht = Stoerung::erreicht;
+                    schreibAufrufe = Stoerung::schreibAufrufe;
+                }
+                if (!erreicht) {
+                    EXPECT_EQ(fehler, 0) << a.name;
+                    EXPECT_TRUE(lesen(ziel) == erwartet) << a.name;
+                    if (a.fehler == 110) {
+                        EXPECT_GE(schreibAufrufe, 3);
+                    }
+                    break;
+                }
+                EXPECT_EQ(fehler, a.fehler) << a.name << " Aufruf " << n;
+                EXPECT_EQ(lesen(ziel), "die alte Datei") << a.name << " Aufruf " << n;
+                struct stat info {};
+                ::stat(ziel.c_str(), &info);
+                EXPECT_EQ(info.st_mode & 07777, 0640u);
+            }
+            // open, fchmod, the writes, fsync, close and rename were each hit.
+            EXPECT_GE(n, 7) << a.name;
+        }
+        ::unlink(ziel.c_str());
+    }
+    EXPECT_EQ(ordner.inhalt(), "daten.kbx ");
+}
+
+TEST_F(Sicher, FehlerBeiNeuerDateiHinterlaesstNichts)
+{
+    const std::string ziel = ordner / "neu.kbx";
+    for (int n = 1;; ++n) {
+        MitStoerung st(n);
+        const int fehler = fehlerVon([&] { neu.dateiSpeichern(ziel.c_str()); });
+        if (!Stoerung::erreicht)
+            break;
+        EXPECT_EQ(fehler, 110);
+        EXPECT_EQ(ordner.inhalt(), "daten.kbx ") << n;
+    }
+    EXPECT_TRUE(lesen(ziel) == neuBild);
+}
+
+TEST_F(Sicher, KurzeSchreibvorgaengeWerdenFortgesetzt)
+{
+    MitStoerung st(0, 777);
+    neu.dateiSpeichern(pfad.c_str());
+    EXPECT_TRUE(lesen(pfad) == neuBild);
+    EXPECT_GT(Stoerung::schreibAufrufe, 300);
+}
+
+TEST_F(Sicher, RechteBleibenNeueDateiNachUmask)
+{
+    ::chmod(pfad.c_str(), 0604);
+    neu.dateiSpeichern(pfad.c_str());
+    struct stat info {};
+    ::stat(pfad.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0604u);
+
+    const mode_t maske = ::umask(027);
+    const std::string frisch = ordner / "frisch.kbx";
+    neu.dateiSpeichern(frisch.c_str());
+    ::umask(maske);
+    ::stat(frisch.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(Sicher, SymbolischerVerweisBleibtUndSeinZielWirdErsetzt)
+{
+    ::mkdir((ordner / "sub").c_str(), 0755);
+    const std::string echt = ordner / "sub/echt.kbx";
+    schreiben(echt, "alt");
+    ASSERT_EQ(::symlink("sub/echt.kbx", (ordner / "verweis1").c_str()), 0);
+    ASSERT_EQ(::symlink("verweis1", (ordner / "verweis2").c_str()), 0);
+    neu.dateiSpeichern((ordner / "verweis2").c_str());
+    EXPECT_TRUE(lesen(echt) == neuBild);
+    struct stat info {};
+    ASSERT_EQ(::lstat((ordner / "verweis2").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    // A dangling link gets its target created.
+    ASSERT_EQ(::symlink("sub/spaeter.kbx", (ordner / "haengt").c_str()), 0);
+    alt.dateiSpeichern((ordner / "haengt").c_str());
+    EXPECT_TRUE(lesen(ordner / "sub/spaeter.kbx") == altBild);
+    EXPECT_EQ(ordner.inhalt(), "daten.kbx haengt sub verweis1 verweis2 ");
+    // A loop of links is refused.
+    ASSERT_EQ(::symlink("kreis", (ordner / "kreis").c_str()), 0);
+    EXPECT_EQ(fehlerVon([&] { alt.dateiSpeichern((ordner / "kreis").c_str()); }), 110);
+}
+
+TEST_F(Sicher, DateigroessengrenzeImKindprozess)
+{
+    for (const Aktion& a : kAktionen) {
+        const std::string ziel = a.fehler == 110 ? pfad : ordner / "export";
+        schreiben(ziel, altBild);
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlim_t grenze = 20000; // below every new image, above the old one
+            const struct rlimit r = {grenze, grenze};
+            ::setrlimit(RLIMIT_FSIZE, &r);
+            ::_exit(fehlerVon([&] { a.aufruf(neu, ziel.c_str()); }));
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status)) << a.name;
+        EXPECT_EQ(WEXITSTATUS(status), a.fehler) << a.name;
+        EXPECT_TRUE(lesen(ziel) == altBild) << a.name;
+        ::unlink((ordner / "export").c_str());
+    }
+    EXPECT_EQ(ordner.inhalt(), "daten.kbx ");
+}
+
+TEST_F(Sicher, SonderdateiWirdAnOrtUndStelleBeschrieben)
+{
+    struct stat vorher {}, nachher {};
+    if (::stat("/dev/full", &vorher) != 0 || !S_ISCHR(vorher.st_mode))
+        GTEST_SKIP() << "no /dev/full";
+    ASSERT_EQ(::symlink("/dev/full", (ordner / "voll").c_str()), 0);
+    for (const char* ziel : {"/dev/full", static_cast<const char*>(nullptr)}) {
+        const std::string p = ziel ? ziel : ordner / "voll";
+        EXPECT_EQ(fehlerVon([&] { neu.dateiSpeichern(p.c_str()); }), 110) << p;
+        EXPECT_EQ(fehlerVon([&] { neu.exportToXml(p.c_str()); }), 120) << p;
+    }
+    ASSERT_EQ(::stat("/dev/full", &nachher), 0);
+    EXPECT_TRUE(S_ISCHR(nachher.st_mode));
+    EXPECT_EQ(nachher.st_rdev, vorher.st_rdev);
+    EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+    EXPECT_EQ(ordner.inhalt(), "daten.kbx voll ");
+
+    // A device that takes the bytes is no failure.
+    EXPECT_EQ(fehlerVon([&] { neu.dateiSpeichern("/dev/null"); }), 0);
+    // A FIFO without a reader fails at once instead of hanging, and stays a FIFO.
+    const std::string fifo = ordner / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(fehlerVon([&] { neu.dateiSpeichern(fifo.c_str()); }), 110);
+    ASSERT_EQ(::lstat(fifo.c_str(), &nachher), 0);
+    EXPECT_TRUE(S_ISFIFO(nachher.st_mode));
+    EXPECT_EQ(fehlerVon([&] { neu.dateiEinlesen(fifo.c_str()); }), 120);
+    EXPECT_EQ(fehlerVon([&] { neu.dateiAnlegen(fifo.c_str()); }), 111);
+}
+
+TEST_F(Sicher, VerzeichnisAlsZiel)
+{
+    EXPECT_EQ(fehlerVon([&] { neu.dateiSpeichern(ordner.pfad.c_str()); }), 110);
+    EXPECT_EQ(fehlerVon([&] { neu.dateiSpeichern((ordner / "fehlt/x.kbx").c_str()); }), 110);
+    EXPECT_EQ(fehlerVon([&] { neu.dateiSpeichern(""); }), 110);
+    EXPECT_EQ(ordner.inhalt(), "daten.kbx ");
+}
+
+TEST_F(Sicher, AbbruchDurchSigkillZuJederZeit)
+{
+    Schreibblock a, b;
+    gross(a, 1500, "erster");
+    gross(b, 2000, "zweiter");
+    a.dateiSpeichern(pfad.c_str());
+    const std::string bildA = lesen(pfad);
+    b.dateiSpeichern(pfad.c_str());
+    const std::string bildB = lesen(pfad);
+    std::mt19937 zufall(4711);
+    std::uniform_int_distribution<int> warten(0, 12000);
+    int neueGesehen = 0;
+    for (int runde = 0; runde < 100; ++runde) {
+        schreiben(pfad, bildA);
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            for (;;) {
+                b.dateiSpeichern(pfad.c_str());
+                a.dateiSpeichern(pfad.c_str());
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(warten(zufall)));
+        ::kill(kind, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        const std::string jetzt = lesen(pfad);
+        ASSERT_TRUE(jetzt == bildA || jetzt == bildB) << "Runde " << runde << ", " << jetzt.size() << " Bytes";
+        neueGesehen += jetzt == bildB;
+        // A killed save may leave its temporary file; it never is the data file.
+        for (const auto& e : std::filesystem::directory_iterator(ordner.pfad))
+            if (e.path().filename() != "daten.kbx")
+                std::filesystem::remove(e.path());
+    }
+    RecordProperty("neue_Datei_gesehen", neueGesehen);
+}
