@@ -1,0 +1,56 @@
+#include "Rueckfrage.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// All three buttons get the same role: the button box then keeps them in the
+// order they were added on every platform, instead of sorting them by role.
+Rueckfrage::Antwort frageStellen(QMessageBox::Icon symbol, const QString& titel,
+                                 const QString& text)
+{
+    QMessageBox box(symbol, titel, text, QMessageBox::NoButton, nullptr);
+    box.setModal(true);
+    QPushButton* nein = box.addButton(QString::fromUtf8("Nicht Speichern"), QMessageBox::ActionRole);
+    QPushButton* abbrechen = box.addButton(QString::fromUtf8("Abbrechen"), QMessageBox::ActionRole);
+    QPushButton* ja = box.addButton(QString::fromUtf8("Speichern"), QMessageBox::ActionRole);
+    box.setDefaultButton(ja);
+    box.setEscapeButton(abbrechen);
+    box.exec();
+    if (box.clickedButton() == ja)
+        return Rueckfrage::Speichern;
+    if (box.clickedButton() == nein)
+        return Rueckfrage::NichtSpeichern;
+    return Rueckfrage::Abbrechen;
+}
+
+} // namespace
+
+Rueckfrage::~Rueckfrage() = default;
+
+QString Rueckfrage::dateinameSpeichern()
+{
+    // The window asks its own overwrite question, so Qt's is switched off.
+    return QFileDialog::getSaveFileName(nullptr, QString(), QString(), QString::fromUtf8("*.kbx"),
+                                        nullptr, QFileDialog::DontConfirmOverwrite);
+}
+
+QString Rueckfrage::dateinameOeffnen()
+{
+    return QFileDialog::getOpenFileName(nullptr, QString(), QString(), QString::fromUtf8("*.kbx"));
+}
+
+Rueckfrage::Antwort Rueckfrage::ueberschreiben(const QString& pfad)
+{
+    return frageStellen(QMessageBox::Warning, QString::fromUtf8("Datei existiert bereits"),
+                        QString::fromUtf8("Soll die Datei %1 überschrieben werden?").arg(pfad));
+}
+
+Rueckfrage::Antwort Rueckfrage::aenderungenSpeichern()
+{
+    return frageStellen(
+        QMessageBox::Information, QString::fromUtf8("Änderungen speichern"),
+        QString::fromUtf8("Einige Daten wurden geändert. Wollen Sie diese Änderungen speichern?"));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Everything the main window asks the user outside its own widgets: file
+// names and the two three-way questions. The window asks only through this
+// object, so a test can put one with preset answers in its place.
+class Rueckfrage
+{
+public:
+    // The three answers of both questions, named after their button texts:
+    // No, Cancel (also Escape and the box's frame) and Yes (the default).
+    enum Antwort { NichtSpeichern, Abbrechen, Speichern };
+
+    Rueckfrage() = default;
+    virtual ~Rueckfrage();
+    Rueckfrage(const Rueckfrage&) = delete;
+    Rueckfrage& operator=(const Rueckfrage&) = delete;
+
+    // A name from the save-file dialog; empty when it was cancelled.
+    virtual QString dateinameSpeichern();
+    // A name from the open-file dialog; empty when it was cancelled.
+    virtual QString dateinameOeffnen();
+    // "Datei existiert bereits" for that full path.
+    virtual Antwort ueberschreiben(const QString& pfad);
+    // "Änderungen speichern" before unsaved changes would be lost.
+    virtual Antwort aenderungenSpeichern();
+};

@@ -1,0 +1,615 @@
+#include "WidgetMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolButton>
+#include <fstream>
+
+#include "EintragTabelle.h"
+#include "Rueckfrage.h"
+#include "images/MimeSourceRegistry.h"
+
+namespace {
+
+const char* const kZeigerdatei = "Kolibrax.dat";
+// One line of the pointer file fills at most this buffer less its NUL.
+constexpr int kZeilenPuffer = 499;
+
+QToolButton* werkzeugKnopf(QWidget* eltern, const char* name, const QRect& lage)
+{
+    QToolButton* knopf = new QToolButton(eltern);
+    knopf->setObjectName(QString::fromLatin1(name));
+    knopf->setGeometry(lage);
+    return knopf;
+}
+
+QAction* aktion(QObject* eltern, const char* name)
+{
+    QAction* neu = new QAction(eltern);
+    neu->setObjectName(QString::fromLatin1(name));
+    return neu;
+}
+
+// Text, menu text and tool tip of one action. Qt 6 shows no tool tip in the
+// status bar, so the tool tip is its status tip too, unless it has its own.
+void aktionBeschriften(QAction* ziel, const QString& text, const QString& menueText,
+                       const QString& tipp)
+{
+    ziel->setIconText(text);
+    ziel->setText(menueText);
+    ziel->setToolTip(tipp);
+    ziel->setStatusTip(tipp);
+}
+
+} // namespace
+
+WidgetMain::WidgetMain(QWidget* parent, const char* name, Qt::WindowFlags fl)
+    : QMainWindow(parent, fl),
+      vorherigeDatendatei(),
+      datendatei(),
+      schreibblock(),
+      tabelle(nullptr),
+      rueckfrage(new Rueckfrage)
+{
+    statusBar();
+    setObjectName(QString::fromLatin1(name ? name : "WidgetMain"));
+
+    QSizePolicy politik(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    politik.setHorizontalStretch(0);
+    politik.setVerticalStretch(0);
+    politik.setHeightForWidth(sizePolicy().hasHeightForWidth());
+    setSizePolicy(politik);
+    setMinimumSize(QSize(21, 76));
+    setMaximumSize(QSize(2000, 2000));
+    setBaseSize(QSize(640, 480));
+
+    QWidget* zentral = new QWidget(this);
+    zentral->setObjectName(QString::fromLatin1("qt_central_widget"));
+    setCentralWidget(zentral);
+
+    const QSizePolicy fest(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    comboTyp = new QComboBox(zentral);
+    comboTyp->setObjectName(QString::fromLatin1("comboTyp"));
+    comboTyp->setEditable(false);
+    comboTyp->setGeometry(QRect(152, 5, 130, 20));
+    comboTyp->setSizePolicy(fest);
+    comboTyp->setEnabled(false);
+
+    comboAnzeigen = new QComboBox(zentral);
+    comboAnzeigen->setObjectName(QString::fromLatin1("comboAnzeigen"));
+    comboAnzeigen->setEditable(false);
+    comboAnzeigen->setGeometry(QRect(10, 5, 130, 20));
+    comboAnzeigen->setSizePolicy(fest);
+    comboAnzeigen->setEnabled(false);
+
+    textSuche = new QLabel(zentral);
+    textSuche->setObjectName(QString::fromLatin1("textSuche"));
+    textSuche->setGeometry(QRect(439, 0, 50, 30));
+
+    toolAendern = werkzeugKnopf(zentral, "toolAendern", QRect(350, 0, 30, 30));
+    toolAendern->setIcon(QIcon(MimeSourceRegistry::fromMimeSource(QString::fromLatin1("i-k.png"))));
+    toolAendern->setEnabled(false);
+
+    toolSuchstringLoeschen = werkzeugKnopf(zentral, "toolSuchstringLoeschen", QRect(630, 5, 20, 20));
+    toolSuchstringLoeschen->setEnabled(false);
+
+    lineSuche = new QLineEdit(zentral);
+    lineSuche->setObjectName(QString::fromLatin1("lineSuche"));
+    lineSuche->setGeometry(QRect(488, 5, 140, 23));
+    lineSuche->setSizePolicy(fest);
+    lineSuche->setMaxLength(505);
+    lineSuche->setFrame(true);
+    lineSuche->setEnabled(false);
+
+    toolNeu = werkzeugKnopf(zentral, "toolNeu", QRect(320, 0, 30, 30));
+    toolNeu->setIcon(QIcon(MimeSourceRegistry::fromMimeSource(QString::fromLatin1("plus-k.png"))));
+    toolNeu->setEnabled(false);
+
+    toolLoeschen = werkzeugKnopf(zentral, "toolLoeschen", QRect(380, 0, 30, 30));
+    toolLoeschen->setIcon(
+        QIcon(MimeSourceRegistry::fromMimeSource(QString::fromLatin1("delete-k.png"))));
+    toolLoeschen->setEnabled(false);
+
+    tableHaupt = new QTableView(zentral);
+    tableHaupt->setObjectName(QString::fromLatin1("tableHaupt"));
+    tableHaupt->setGeometry(QRect(0, 30, 660, 400));
+    tabelle = new EintragTabelle(tableHaupt);
+    tableHaupt->setModel(tabelle);
+    tableHaupt->horizontalHeader()->setSectionsMovable(false);
+    tableHaupt->verticalHeader()->setSectionsMovable(false);
+    tableHaupt->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableHaupt->setSortingEnabled(false);
+    tableHaupt->setSelectionMode(QAbstractItemView::SingleSelection);
+    tableHaupt->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tableHaupt->setEnabled(false);
+
+    ActionDateiOeffnen = aktion(this, "ActionDateiOeffnen");
+    ActionDateiSpeichern = aktion(this, "ActionDateiSpeichern");
+    ActionDateiSpeichern->setEnabled(false);
+    ActionDateiBeenden = aktion(this, "ActionDateiBeenden");
+    ActionDateiExportieren = aktion(this, "ActionDateiExportieren");
+    ActionDateiExportieren->setEnabled(false);
+    ActionDateiNeu = aktion(this, "ActionDateiNeu");
+    ActionHilfeAbout = aktion(this, "ActionHilfeAbout");
+    ActionDateiSpeichernUnter = aktion(this, "ActionDateiSpeichernUnter");
+    ActionDateiSpeichernUnter->setEnabled(false);
+    ActionBearbeitenNeu = aktion(this, "ActionBearbeitenNeu");
+    ActionBearbeitenNeu->setEnabled(false);
+    ActionBearbeitenBearbeiten = aktion(this, "ActionBearbeitenBearbeiten");
+    ActionBearbeitenBearbeiten->setEnabled(false);
+    ActionBearbeitenLoeschen = aktion(this, "ActionBearbeitenLoeschen");
+    ActionBearbeitenLoeschen->setEnabled(false);
+    ActionBearbeitenKategorien = aktion(this, "ActionBearbeitenKategorien");
+    ActionBearbeitenKategorien->setEnabled(false);
+    ActionHilfeHilfe = aktion(this, "ActionHilfeHilfe");
+
+    MenuBar = new QMenuBar(this);
+    MenuBar->setObjectName(QString::fromLatin1("MenuBar"));
+    setMenuBar(MenuBar);
+
+    popupDatei = new QMenu(this);
+    popupDatei->addAction(ActionDateiNeu);
+    popupDatei->addAction(ActionDateiOeffnen);
+    popupDatei->addAction(ActionDateiSpeichern);
+    popupDatei->addAction(ActionDateiSpeichernUnter);
+    popupDatei->addSeparator();
+    popupDatei->addAction(ActionDateiExportieren);
+    popupDatei->addAction(ActionDateiBeenden);
+    MenuBar->addMenu(popupDatei);
+
+    popupBearbeiten = new QMenu(this);
+    popupBearbeiten->addAction(ActionBearbeitenNeu);
+    popupBearbeiten->addAction(ActionBearbeitenBearbeiten);
+    popupBearbeiten->addAction(ActionBearbeitenLoeschen);
+    popupBearbeiten->addSeparator();
+    popupBearbeiten->addAction(ActionBearbeitenKategorien);
+    MenuBar->addMenu(popupBearbeiten);
+
+    popupHilfe = new QMenu(this);
+    popupHilfe->addAction(ActionHilfeHilfe);
+    popupHilfe->addAction(ActionHilfeAbout);
+    MenuBar->addMenu(popupHilfe);
+
+    languageChange();
+    resize(QSize(659, 462).expandedTo(minimumSizeHint()));
+
+    connect(ActionDateiBeenden, &QAction::triggered, this, &WidgetMain::menueDateiBeenden);
+    connect(ActionDateiNeu, &QAction::triggered, this, &WidgetMain::menueDateiNeu);
+    connect(ActionDateiOeffnen, &QAction::triggered, this, &WidgetMain::menueDateiOeffnen);
+    connect(ActionHilfeAbout, &QAction::triggered, this, &WidgetMain::menueHilfeAbout);
+    connect(ActionDateiSpeichernUnter, &QAction::triggered, this,
+            &WidgetMain::menueDateiSpeichernUnter);
+    connect(ActionDateiSpeichern, &QAction::triggered, this, &WidgetMain::menueDateiSpeichern);
+    connect(ActionBearbeitenNeu, &QAction::triggered, this, &WidgetMain::menueBearbeitenNeu);
+    connect(ActionBearbeitenKategorien, &QAction::triggered, this,
+            &WidgetMain::menueBearbeitenKategorien);
+    connect(toolNeu, &QToolButton::clicked, this, &WidgetMain::menueBearbeitenNeu);
+    connect(toolAendern, &QToolButton::clicked, this, &WidgetMain::menueBearbeitenAendern);
+    connect(comboAnzeigen, &QComboBox::activated, this, &WidgetMain::eintraegeDarstellen);
+    connect(toolLoeschen, &QToolButton::clicked, this, &WidgetMain::menueBearbeitenLoeschen);
+    connect(ActionBearbeitenLoeschen, &QAction::triggered, this,
+            &WidgetMain::menueBearbeitenLoeschen);
+    connect(ActionBearbeitenBearbeiten, &QAction::triggered, this,
+            &WidgetMain::menueBearbeitenAendern);
+    // A view reports a new current row and a new selection separately; either
+    // one may make a row current.
+    connect(tableHaupt->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &WidgetMain::enableEditButtons);
+    connect(tableHaupt->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &WidgetMain::enableEditButtons);
+    connect(lineSuche, &QLineEdit::textChanged, this, &WidgetMain::eintraegeDarstellen);
+    connect(comboTyp, &QComboBox::activated, this, &WidgetMain::eintraegeDarstellen);
+    connect(ActionDateiExportieren, &QAction::triggered, this, &WidgetMain::menueDateiExport);
+    connect(toolSuchstringLoeschen, &QToolButton::clicked, this, &WidgetMain::deleteSuchstring);
+    connect(tableHaupt, &QTableView::doubleClicked, this, &WidgetMain::menueBearbeitenAendern);
+    connect(ActionHilfeHilfe, &QAction::triggered, this, &WidgetMain::menueHilfeHilfe);
+
+    setTabOrder(tableHaupt, comboAnzeigen);
+    setTabOrder(comboAnzeigen, comboTyp);
+    setTabOrder(comboTyp, lineSuche);
+
+    init();
+}
+
+WidgetMain::~WidgetMain() = default;
+
+void WidgetMain::setRueckfrage(Rueckfrage* neueRueckfrage)
+{
+    rueckfrage.reset(neueRueckfrage ? neueRueckfrage : new Rueckfrage);
+}
+
+void WidgetMain::languageChange()
+{
+    setWindowTitle(tr("Ombra Co  Kolibrax 1.0"));
+    comboTyp->clear();
+    comboTyp->addItem(tr("ALLE"));
+    comboTyp->addItem(tr("Notizen"));
+    comboTyp->addItem(tr("Adressen"));
+    textSuche->setText(tr("Suchen"));
+    toolAendern->setText(QString());
+    toolSuchstringLoeschen->setText(tr("x"));
+    toolNeu->setText(QString());
+    toolLoeschen->setText(QString());
+
+    aktionBeschriften(ActionDateiOeffnen, tr("Öffnen"), tr("&Öffnen..."),
+                      tr("eine bestehende Datendatei öffnen"));
+    ActionDateiOeffnen->setShortcut(QKeySequence(QString()));
+    aktionBeschriften(ActionDateiSpeichern, tr("Speichern"), tr("&Speichern"),
+                      tr("alle Einträge in der Datendatei speichern"));
+    ActionDateiSpeichern->setShortcut(QKeySequence(tr("Ctrl+S")));
+    aktionBeschriften(ActionDateiBeenden, tr("Beenden"), tr("B&eenden"), tr("Kolibrax beenden"));
+    ActionDateiBeenden->setShortcut(QKeySequence(tr("Ctrl+Q")));
+    aktionBeschriften(ActionDateiExportieren, tr("Exportieren..."), tr("E&xportieren..."),
+                      tr("alle Einträge in CSV oder XML exportieren"));
+    ActionDateiExportieren->setShortcut(QKeySequence(tr("Ctrl+E")));
+    aktionBeschriften(ActionDateiNeu, tr("Neu..."), tr("&Neu..."),
+                      tr("eine neue Datendatei erstellen"));
+    aktionBeschriften(ActionHilfeAbout, tr("Über Kolibrax"), tr("&Über Kolibrax..."),
+                      tr("Über Kolibrax"));
+    aktionBeschriften(ActionDateiSpeichernUnter, tr("Speichern unter..."),
+                      tr("S&peichern unter..."),
+                      tr("eine neue Datendatei zum speichern aller Einträge auswählen"));
+    aktionBeschriften(ActionBearbeitenNeu, tr("Eintrag e&rstellen..."),
+                      tr("Eintrag e&rstellen..."), tr("einen neuen Eintrag erstellen"));
+    ActionBearbeitenNeu->setShortcut(QKeySequence(tr("Ctrl+N")));
+    aktionBeschriften(ActionBearbeitenBearbeiten, tr("Eintrag bearbeiten..."),
+                      tr("&Eintrag bearbeiten..."), tr("den ausgewählten Eintrag bearbeiten"));
+    ActionBearbeitenBearbeiten->setStatusTip(tr("den ausgewählten Eintrag bearbeiten"));
+    ActionBearbeitenBearbeiten->setShortcut(QKeySequence(tr("Ctrl+I")));
+    aktionBeschriften(ActionBearbeitenLoeschen, tr("Eintrag löschen"), tr("Eintrag &löschen"),
+                      tr("den ausgewählten Eintrag löschen"));
+    ActionBearbeitenLoeschen->setShortcut(QKeySequence(tr("Ctrl+L")));
+    aktionBeschriften(ActionBearbeitenKategorien, tr("Kategorien bearbeiten"),
+                      tr("&Kategorien bearbeiten..."), tr("Kategorien bearbeiten"));
+    ActionBearbeitenKategorien->setShortcut(QKeySequence(tr("Ctrl+K")));
+    aktionBeschriften(ActionHilfeHilfe, tr("&Hilfe..."), tr("&Hilfe..."), tr("Hilfe aufrufen"));
+    ActionHilfeHilfe->setShortcut(QKeySequence(tr("?")));
+
+    const QList<QAction*> menues = MenuBar->actions();
+    if (menues.contains(popupDatei->menuAction()))
+        popupDatei->setTitle(tr("&Datei"));
+    if (menues.contains(popupBearbeiten->menuAction()))
+        popupBearbeiten->setTitle(tr("&Bearbeiten"));
+    if (menues.contains(popupHilfe->menuAction()))
+        popupHilfe->setTitle(tr("&Hilfe"));
+}
+
+void WidgetMain::resizeEvent(QResizeEvent* aenderung)
+{
+    int w = aenderung->size().width() - 22;
+    if (w <= 599)
+        w = 600;
+    // The menu bar sits inside the window here, above the central widget;
+    // without this the table would run under the status bar.
+    const int menueHoehe = MenuBar->isNativeMenuBar() ? 0 : MenuBar->height();
+    const int h = aenderung->size().height() - 70 - menueHoehe;
+
+    tableHaupt->setGeometry(10, 30, w, h);
+    eintraegeDarstellen();
+    lineSuche->setGeometry(w - 141, 5, 130, 20);
+    textSuche->setGeometry(w - 191, 0, 50, 30);
+    toolSuchstringLoeschen->setGeometry(w - 11, 5, 20, 20);
+    const int x = static_cast<int>(w / 1.85);
+    toolNeu->setGeometry(x - 30, 0, 30, 30);
+    toolAendern->setGeometry(x, 0, 30, 30);
+    toolLoeschen->setGeometry(x + 30, 0, 30, 30);
+}
+
+void WidgetMain::closeEvent(QCloseEvent* ereignis)
+{
+    if (schliessenBestaetigt || aenderungenSichern())
+        ereignis->accept();
+    else
+        ereignis->ignore();
+}
+
+bool WidgetMain::aenderungenSichern()
+{
+    if (dateiStatus != 1)
+        return true;
+    switch (rueckfrage->aenderungenSpeichern()) {
+    case Rueckfrage::Speichern:
+        return menueDateiSpeichern() == 1;
+    case Rueckfrage::NichtSpeichern:
+        return true;
+    case Rueckfrage::Abbrechen:
+        break;
+    }
+    return false;
+}
+
+void WidgetMain::schaltflaechenAendern(bool zustand)
+{
+    ActionDateiSpeichern->setEnabled(zustand);
+    ActionDateiSpeichernUnter->setEnabled(zustand);
+    ActionDateiExportieren->setEnabled(zustand);
+    ActionBearbeitenNeu->setEnabled(zustand);
+    ActionBearbeitenBearbeiten->setEnabled(zustand);
+    ActionBearbeitenKategorien->setEnabled(zustand);
+    ActionBearbeitenLoeschen->setEnabled(zustand);
+    comboAnzeigen->setEnabled(zustand);
+    comboTyp->setEnabled(zustand);
+    lineSuche->setEnabled(zustand);
+    toolNeu->setEnabled(zustand);
+    toolAendern->setEnabled(zustand);
+    toolLoeschen->setEnabled(zustand);
+    toolSuchstringLoeschen->setEnabled(zustand);
+    tableHaupt->setEnabled(zustand);
+}
+
+void WidgetMain::titelSetzen()
+{
+    setWindowTitle(QString::fromUtf8("Ombra Co  Kolibrax 1.0   -%1-").arg(datendatei));
+}
+
+void WidgetMain::init()
+{
+    // Column set-up. The model always has the five columns; the rows come
+    // with the first resize event.
+    tableHaupt->verticalHeader()->hide();
+    QHeaderView* kopf = tableHaupt->horizontalHeader();
+    kopf->resizeSection(0, 50);
+    kopf->resizeSection(1, 100);
+    kopf->resizeSection(2, 250);
+    kopf->resizeSection(3, 100);
+    kopf->resizeSection(4, 100);
+
+    // The last saved data file. Any failure means a start without one, and
+    // no message.
+    std::ifstream zeiger(kZeigerdatei);
+    if (!zeiger.is_open()) {
+        dateiStatus = 0;
+        return;
+    }
+    char puffer[kZeilenPuffer] = {};
+    // The buffer after the last read counts: the last line, the empty line
+    // after a final line feed, or the first 498 characters of a longer line.
+    while (zeiger.good())
+        zeiger.getline(puffer, kZeilenPuffer);
+    datendatei = QString::fromLatin1(puffer);
+    zeiger.close();
+
+    try {
+        schreibblock.dateiEinlesen(datendatei.toLatin1().constData());
+    } catch (int) {
+        dateiStatus = 0;
+        return;
+    }
+    dateiStatus = 2;
+    titelSetzen();
+    schaltflaechenAendern(true);
+}
+
+void WidgetMain::menueDateiNeu()
+{
+    if (!aenderungenSichern())
+        return;
+    for (;;) {
+        QString name = rueckfrage->dateinameSpeichern();
+        if (name.isEmpty())
+            return;
+        if (!name.contains(QString::fromLatin1(".kbx")))
+            name += QString::fromLatin1(".kbx");
+        if (QFileInfo::exists(name)) {
+            const Rueckfrage::Antwort antwort = rueckfrage->ueberschreiben(name);
+            if (antwort == Rueckfrage::NichtSpeichern)
+                continue;
+            if (antwort == Rueckfrage::Abbrechen)
+                return;
+        }
+        try {
+            schreibblock.dateiAnlegen(name.toLatin1().constData());
+        } catch (int fehler) {
+            fehlermeldungAusgeben(fehler);
+            continue;
+        }
+        datendatei = name;
+        titelSetzen();
+        vorherigeDatendatei = QString();
+        dateiStatus = 2;
+        schaltflaechenAendern(true);
+        eintraegeDarstellen();
+        return;
+    }
+}
+
+void WidgetMain::menueDateiOeffnen()
+{
+    if (!aenderungenSichern())
+        return;
+    QString name = rueckfrage->dateinameOeffnen();
+    if (name.isEmpty())
+        return;
+    if (!name.contains(QString::fromLatin1(".kbx")))
+        name += QString::fromLatin1(".kbx");
+    try {
+        schreibblock.dateiEinlesen(name.toLatin1().constData());
+    } catch (int fehler) {
+        fehlermeldungAusgeben(fehler);
+        return;
+    }
+    datendatei = name;
+    titelSetzen();
+    vorherigeDatendatei = QString();
+    dateiStatus = 2;
+    schaltflaechenAendern(true);
+    eintraegeDarstellen();
+}
+
+int WidgetMain::menueDateiSpeichern()
+{
+    try {
+        schreibblock.dateiSpeichern(datendatei.toLatin1().constData());
+    } catch (int fehler) {
+        if (!vorherigeDatendatei.isNull())
+            datendatei = vorherigeDatendatei;
+        vorherigeDatendatei = QString();
+        fehlermeldungAusgeben(fehler);
+        return 0;
+    }
+    vorherigeDatendatei = QString();
+    zeigerdateiSchreiben();
+    titelSetzen();
+    dateiStatus = 2;
+    return 1;
+}
+
+void WidgetMain::zeigerdateiSchreiben()
+{
+    // A pointer file that cannot be written only costs the reopening at the
+    // next start; the save itself has succeeded.
+    std::ofstream zeiger(kZeigerdatei);
+    if (!zeiger.is_open())
+        return;
+    const QByteArray pfad = datendatei.toLatin1();
+    zeiger.write(pfad.constData(), pfad.size());
+    zeiger.close();
+}
+
+void WidgetMain::menueDateiSpeichernUnter()
+{
+    QString name = rueckfrage->dateinameSpeichern();
+    if (name.isEmpty())
+        return;
+    if (!name.contains(QString::fromLatin1(".kbx")))
+        name += QString::fromLatin1(".kbx");
+    if (QFileInfo::exists(name) && rueckfrage->ueberschreiben(name) != Rueckfrage::Speichern)
+        return;
+    vorherigeDatendatei = datendatei;
+    datendatei = name;
+    menueDateiSpeichern();
+}
+
+void WidgetMain::menueDateiBeenden()
+{
+    if (!aenderungenSichern())
+        return;
+    // The question has been answered; the close event must not ask again.
+    schliessenBestaetigt = true;
+    close();
+    schliessenBestaetigt = false;
+}
+
+void WidgetMain::eintraegeDarstellen()
+{
+    std::unique_ptr<ResultatShort[]> liste;
+    const tKategorie* kategorien = nullptr;
+    try {
+        kategorien = schreibblock.getKategorie();
+        // An empty box has no current item; its "ALLE" is what it will show.
+        const int kategorie = qMax(comboAnzeigen->currentIndex(), 0);
+        const int typ = qMax(comboTyp->currentIndex(), 0);
+        if (lineSuche->text().isEmpty()) {
+            liste = schreibblock.eintraegeAusgeben(kategorie, typ);
+        } else {
+            const QByteArray text = lineSuche->text().toLatin1();
+            liste = schreibblock.eintraegeSuchen(text.constData(), kategorie, typ);
+        }
+    } catch (int fehler) {
+        fehlermeldungAusgeben(fehler);
+        return;
+    }
+    tabelle->neuAufbauen(std::move(liste), kategorien);
+
+    toolAendern->setEnabled(false);
+    toolLoeschen->setEnabled(false);
+    ActionBearbeitenBearbeiten->setEnabled(false);
+    ActionBearbeitenLoeschen->setEnabled(false);
+    kategorienDarstellen();
+}
+
+void WidgetMain::kategorienDarstellen()
+{
+    const tKategorie* kategorien = nullptr;
+    try {
+        kategorien = schreibblock.getKategorie();
+    } catch (int fehler) {
+        fehlermeldungAusgeben(fehler);
+        return;
+    }
+    const int index = qMax(comboAnzeigen->currentIndex(), 0);
+    comboAnzeigen->clear();
+    comboAnzeigen->addItem(QString::fromLatin1("ALLE"));
+    for (int i = 0; i < kKategorieAnzahl; ++i) {
+        const char* name = kategorien->slot[i];
+        if (name[0] == '\0')
+            break;
+        comboAnzeigen->addItem(QString::fromLatin1(name, qstrnlen(name, kKategorieLaenge)));
+    }
+    comboAnzeigen->setCurrentIndex(comboAnzeigen->count() > index ? index : 0);
+}
+
+void WidgetMain::deleteSuchstring()
+{
+    lineSuche->setText(QString());
+    eintraegeDarstellen();
+}
+
+void WidgetMain::enableEditButtons()
+{
+    if (tableHaupt->currentIndex().row() < 0)
+        return;
+    toolAendern->setEnabled(true);
+    toolLoeschen->setEnabled(true);
+    ActionBearbeitenBearbeiten->setEnabled(true);
+    ActionBearbeitenLoeschen->setEnabled(true);
+}
+
+void WidgetMain::fehlermeldungAusgeben(int fehlerNummer)
+{
+    QString meldung;
+    switch (fehlerNummer) {
+    case 110: meldung = QString::fromUtf8("Die persönliche Datendatei konnte nicht abgespeichert werden."); break;
+    case 111: meldung = QString::fromUtf8("Die persönliche Datendatei kann nicht angelegt werden."); break;
+    case 120: meldung = QString::fromUtf8("Die persönliche Datendatei kann nicht gelesen werden."); break;
+    case 121: meldung = QString::fromUtf8("Die persönliche Datendatei enthält fehlerhafte Daten."); break;
+    case 130: meldung = QString::fromUtf8("Der Dateiname war fehlerhaft."); break;
+    case 201: meldung = QString::fromUtf8("Es ist eine Speicherverletzung aufgetreten"); break;
+    case 301: meldung = QString::fromUtf8("Die Kategorie enthält einen fehlerhaften Wert."); break;
+    case 302: meldung = QString::fromUtf8("Der Filter enthält einen fehlerhaften Wert."); break;
+    case 303: meldung = QString::fromUtf8("Der Suchstring enthält einen fehlerhaften Wert."); break;
+    case 304: meldung = QString::fromUtf8("Die ID enthält einen fehlerhaften Wert."); break;
+    case 305: meldung = QString::fromUtf8("Der Typ enthält einen fehlerhaften Wert."); break;
+    case 306: meldung = QString::fromUtf8("Der Zeitpunkt enthält einen fehlerhaften Wert."); break;
+    case 310: meldung = QString::fromUtf8("Es ist ein interner Fehler aufgetreten. Falls sie weiterarbeiten, kann es zu Datenverlust führen."); break;
+    case 331: meldung = QString::fromUtf8("Der Notiztitel enthält fehlerhafte Daten."); break;
+    case 332: meldung = QString::fromUtf8("Der Notiztext enthält fehlerhaften Daten."); break;
+    case 341: meldung = QString::fromUtf8("Der Adressname enthält fehlerhafte Daten."); break;
+    case 342: meldung = QString::fromUtf8("Die Adressstrasse enthält fehlerhafte Daten."); break;
+    case 343: meldung = QString::fromUtf8("Die AdressPLZ enthält fehlerhafte Daten."); break;
+    case 344: meldung = QString::fromUtf8("Der Adressort enthält fehlerhafte Daten."); break;
+    case 351: meldung = QString::fromUtf8("Der Name oder Titel enthält einen fehlerhaften Wert."); break;
+    case 352: meldung = QString::fromUtf8("Die Straße oder der Text enthält einen fehlerhaften Wert."); break;
+    case 353: meldung = QString::fromUtf8("Die Postleitzahl enthält einen fehlerhaften Wert."); break;
+    case 354: meldung = QString::fromUtf8("Der Ort enthält einen fehlerhaften Wert."); break;
+    default: meldung = QString::fromUtf8("Fehlernummer: %1").arg(fehlerNummer); break;
+    }
+    QMessageBox::critical(this, QString::fromUtf8("Fehler"),
+                          QString::fromUtf8("Folgender Fehler ist aufgetreten:\n\n %1").arg(meldung));
+}
+
+// The entry, category, export, help and about commands come with their
+// dialogs; until then their actions do nothing.
+void WidgetMain::startExportCsv(QString) {}
+void WidgetMain::startExportXml(QString) {}
+void WidgetMain::startKategorienAendern(tKategorie*) {}
+void WidgetMain::menueHilfeAbout() {}
+void WidgetMain::menueBearbeitenNeu() {}
+void WidgetMain::menueBearbeitenKategorien() {}
+void WidgetMain::menueBearbeitenLoeschen() {}
+void WidgetMain::menueBearbeitenAendern() {}
+void WidgetMain::menueDateiExport() {}
+void WidgetMain::menueHilfeHilfe() {}

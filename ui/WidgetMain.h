@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+#include "Schreibblock.h"
+#include "tKategorie.h"
+
+class QAction;
+class QCloseEvent;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QResizeEvent;
+class QTableView;
+class QToolButton;
+class EintragTabelle;
+class Rueckfrage;
+
+// The program's one main window: filter and search controls, the entry
+// table, the menus, and the one store it works on for its whole life.
+class WidgetMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit WidgetMain(QWidget* parent = nullptr, const char* name = nullptr,
+                        Qt::WindowFlags fl = Qt::Window);
+    ~WidgetMain() override;
+
+    // Replaces the object that asks for file names and answers; the window
+    // owns it from then on. Null puts the real dialogs back.
+    void setRueckfrage(Rueckfrage* neueRueckfrage);
+
+    QComboBox* comboTyp;
+    QComboBox* comboAnzeigen;
+    QLabel* textSuche;
+    QToolButton* toolAendern;
+    QToolButton* toolSuchstringLoeschen;
+    QLineEdit* lineSuche;
+    QToolButton* toolNeu;
+    QToolButton* toolLoeschen;
+    QTableView* tableHaupt;
+    QMenuBar* MenuBar;
+    QMenu* popupDatei;
+    QMenu* popupBearbeiten;
+    QMenu* popupHilfe;
+    QAction* ActionDateiOeffnen;
+    QAction* ActionDateiSpeichern;
+    QAction* ActionDateiBeenden;
+    QAction* ActionDateiExportieren;
+    QAction* ActionDateiNeu;
+    QAction* ActionHilfeAbout;
+    QAction* ActionDateiSpeichernUnter;
+    QAction* ActionBearbeitenNeu;
+    QAction* ActionBearbeitenBearbeiten;
+    QAction* ActionBearbeitenLoeschen;
+    QAction* ActionBearbeitenKategorien;
+    QAction* ActionHilfeHilfe;
+
+public slots:
+    virtual void startExportCsv(QString dateiname);
+    virtual void startExportXml(QString dateiname);
+    virtual void startKategorienAendern(tKategorie* kategorienListe);
+
+protected:
+    QString vorherigeDatendatei;
+    QString datendatei;
+    Schreibblock schreibblock;
+    int dateiStatus;
+
+    void resizeEvent(QResizeEvent* aenderung) override;
+    // Closing by the frame asks the same question as "Beenden".
+    void closeEvent(QCloseEvent* ereignis) override;
+
+    // Asks about unsaved changes (state 1 only) and saves when told to.
+    // True when the caller may go on and drop the store's content.
+    bool aenderungenSichern();
+
+protected slots:
+    virtual void languageChange();
+    virtual void menueDateiNeu();
+    virtual void menueDateiOeffnen();
+    virtual int menueDateiSpeichern();
+    virtual void menueDateiSpeichernUnter();
+    virtual void menueDateiBeenden();
+    virtual void menueHilfeAbout();
+    virtual void init();
+    virtual void menueBearbeitenNeu();
+    virtual void menueBearbeitenKategorien();
+    virtual void schaltflaechenAendern(bool zustand);
+    virtual void eintraegeDarstellen();
+    virtual void kategorienDarstellen();
+    virtual void menueBearbeitenLoeschen();
+    virtual void menueBearbeitenAendern();
+    virtual void menueDateiExport();
+    virtual void deleteSuchstring();
+    virtual void enableEditButtons();
+    virtual void menueHilfeHilfe();
+
+private slots:
+    virtual void fehlermeldungAusgeben(int fehlerNummer);
+
+private:
+    void zeigerdateiSchreiben();
+    void titelSetzen();
+
+    EintragTabelle* tabelle;
+    std::unique_ptr<Rueckfrage> rueckfrage;
+    // Set while "Beenden" closes the window, which has asked already.
+    bool schliessenBestaetigt = false;
+};

@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "WidgetMain.h"
+
+int main(int argc, char** argv)
+{
+    QApplication a(argc, argv);
+    WidgetMain w(nullptr, nullptr, Qt::Window);
+    w.show();
+    QObject::connect(&a, &QApplication::lastWindowClosed, &a, &QApplication::quit);
+    return a.exec();
+}
