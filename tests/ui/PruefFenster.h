@@ -1,0 +1,18 @@
+#pragma once
+
+#include "WidgetMain.h"
+
+// The main window with its state and commands opened up for the tests.
+class PruefFenster : public WidgetMain
+{
+public:
+    PruefFenster() : WidgetMain(nullptr, nullptr, Qt::Window) {}
+
+    using WidgetMain::datendatei;
+    using WidgetMain::dateiStatus;
+    using WidgetMain::schreibblock;
+    using WidgetMain::vorherigeDatendatei;
+
+    using WidgetMain::eintraegeDarstellen;
+    using WidgetMain::menueDateiSpeichern;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "Rueckfrage.h"
+
+// Answers the window's questions from lists that the test fills, and counts
+// what was asked. An exhausted list answers like a cancelled dialog.
+class VorgabeRueckfrage : public Rueckfrage
+{
+public:
+    QStringList speichernNamen;
+    QStringList oeffnenNamen;
+    QList<Antwort> ueberschreibenAntworten;
+    QList<Antwort> aenderungenAntworten;
+
+    int speichernGefragt = 0;
+    int oeffnenGefragt = 0;
+    QStringList ueberschreibenPfade;
+    int aenderungenGefragt = 0;
+
+    QString dateinameSpeichern() override
+    {
+        ++speichernGefragt;
+        return speichernNamen.isEmpty() ? QString() : speichernNamen.takeFirst();
+    }
+    QString dateinameOeffnen() override
+    {
+        ++oeffnenGefragt;
+        return oeffnenNamen.isEmpty() ? QString() : oeffnenNamen.takeFirst();
+    }
+    Antwort ueberschreiben(const QString& pfad) override
+    {
+        ueberschreibenPfade << pfad;
+        return ueberschreibenAntworten.isEmpty() ? Abbrechen : ueberschreibenAntworten.takeFirst();
+    }
+    Antwort aenderungenSpeichern() override
+    {
+        ++aenderungenGefragt;
+        return aenderungenAntworten.isEmpty() ? Abbrechen : aenderungenAntworten.takeFirst();
+    }
+};

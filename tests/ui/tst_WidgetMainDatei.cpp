@@ -1,0 +1,682 @@
+// The data-file commands "Neu...", "Öffnen", "Speichern", "Speichern
+// unter..." and "Beenden", closing by the frame, the pointer file they write,
+// the two questions and the error box.
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "Arbeitsordner.h"
+#include "BoxBeantworter.h"
+#include "Testdatei.h"
+#include "PruefFenster.h"
+#include "Rueckfrage.h"
+#include "VorgabeRueckfrage.h"
+
+Q_DECLARE_METATYPE(Rueckfrage::Antwort)
+
+namespace {
+
+const QString kTitel = QStringLiteral("Ombra Co  Kolibrax 1.0");
+
+QString titel(const QString& pfad)
+{
+    return QStringLiteral("Ombra Co  Kolibrax 1.0   -%1-").arg(pfad);
+}
+
+qint64 groesse(const QString& pfad)
+{
+    return QFileInfo(pfad).exists() ? QFileInfo(pfad).size() : -1;
+}
+
+QByteArray inhalt(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
+}
+
+QAction* aktion(QObject* fenster, const char* name)
+{
+    return fenster->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void ausloesen(QObject* fenster, const char* name)
+{
+    QAction* a = aktion(fenster, name);
+    QVERIFY2(a, name);
+    QVERIFY2(a->isEnabled(), name);
+    a->trigger();
+}
+
+// Expects the error box with this message and closes it with its one button.
+BoxBeantworter::Handler fehlerbox(const QString& meldung)
+{
+    return [meldung](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Fehler"));
+        QCOMPARE(box->text(), QStringLiteral("Folgender Fehler ist aufgetreten:\n\n ") + meldung);
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(BoxBeantworter::knopfTexte(box), QStringList({"OK"}));
+        BoxBeantworter::klicken(box, QStringLiteral("OK"));
+    };
+}
+
+// Chooses a file in Qt's own file dialog as a user would type it. The
+// dialog's selectFile() leaves the name field alone while it has the focus.
+void dateiWaehlen(QFileDialog* dialog, const QString& pfad)
+{
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(pfad);
+    QMetaObject::invokeMethod(dialog, "accept");
+}
+
+const int kEintrag = 912;
+const int kKopf = 600;
+
+} // namespace
+
+class tst_WidgetMainDatei : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init();
+    void cleanup();
+
+    void neuAbgebrochen();
+    void neuErstellt_data();
+    void neuErstellt();
+    void neuVorhandeneDatei();
+    void neuFehler();
+    void oeffnen();
+    void oeffnenFehler();
+    void speichern();
+    void speichernZeigerdateiNichtSchreibbar();
+    void speichernUnter();
+    void speichernUnterVorhandeneDatei_data();
+    void speichernUnterVorhandeneDatei();
+    void speichernUnterFehler();
+    void beenden_data();
+    void beenden();
+    void aenderungenVorNeuUndOeffnen_data();
+    void aenderungenVorNeuUndOeffnen();
+
+    void echteFragen_data();
+    void echteFragen();
+    void echteDateidialoge();
+    void fehlermeldung_data();
+    void fehlermeldung();
+
+private:
+    // A window with preset answers; `oeffnen` opens that data file first.
+    void fensterMachen(const QString& oeffnen = QString());
+    // State 1 with one entry more than the file holds.
+    void aendern();
+
+    std::unique_ptr<Arbeitsordner> ordner;
+    std::unique_ptr<PruefFenster> w;
+    VorgabeRueckfrage* frage = nullptr;
+    QString beispiel;
+};
+
+void tst_WidgetMainDatei::init()
+{
+    ordner = std::make_unique<Arbeitsordner>();
+    beispiel = ordner->pfad(QStringLiteral("beispiel.kbx"));
+    QVERIFY(Testdatei()
+                .notiz("Einkauf", "Milch", 1, 3, 3, 2004)
+                .adresse("Meier", "Weg 1", "12345", "Berlin", 2, 15, 11, 2004)
+                .schreiben(beispiel));
+}
+
+void tst_WidgetMainDatei::cleanup()
+{
+    w.reset();
+    frage = nullptr;
+    ordner.reset();
+}
+
+void tst_WidgetMainDatei::fensterMachen(const QString& oeffnen)
+{
+    w = std::make_unique<PruefFenster>();
+    frage = new VorgabeRueckfrage;
+    w->setRueckfrage(frage);
+    w->show();
+    if (!oeffnen.isEmpty()) {
+        frage->oeffnenNamen << oeffnen;
+        ausloesen(w.get(), "ActionDateiOeffnen");
+        QCOMPARE(w->datendatei, oeffnen);
+        frage->oeffnenGefragt = 0;
+    }
+}
+
+void tst_WidgetMainDatei::aendern()
+{
+    // Stands in for an entry command: the store changes, the state says so.
+    w->schreibblock.eintragEinfuegen("Neu", "dazu", 1);
+    w->dateiStatus = 1;
+}
+
+void tst_WidgetMainDatei::neuAbgebrochen()
+{
+    fensterMachen();
+    ausloesen(w.get(), "ActionDateiNeu");
+    QCOMPARE(frage->speichernGefragt, 1);
+    QCOMPARE(w->dateiStatus, 0);
+    QVERIFY(w->datendatei.isNull());
+    QCOMPARE(w->windowTitle(), kTitel);
+    QVERIFY(!aktion(w.get(), "ActionDateiSpeichern")->isEnabled());
+    QCOMPARE(QDir(ordner->pfad()).entryList(QDir::Files), QStringList({"beispiel.kbx"}));
+}
+
+void tst_WidgetMainDatei::neuErstellt_data()
+{
+    QTest::addColumn<QString>("gewaehlt");
+    QTest::addColumn<QString>("datei");
+
+    QTest::newRow("ohne Endung") << "neu" << "neu.kbx";
+    QTest::newRow("mit Endung") << "neu.kbx" << "neu.kbx";
+    QTest::newRow("Endung in der Mitte") << "neu.kbx.alt" << "neu.kbx.alt";
+    QTest::newRow("grosse Endung") << "neu.KBX" << "neu.KBX.kbx";
+}
+
+void tst_WidgetMainDatei::neuErstellt()
+{
+    QFETCH(QString, gewaehlt);
+    QFETCH(QString, datei);
+
+    fensterMachen(beispiel);
+    QCOMPARE(w->tableHaupt->model()->rowCount(), 2);
+    frage->speichernNamen << ordner->pfad(gewaehlt);
+    ausloesen(w.get(), "ActionDateiNeu");
+
+    const QString pfad = ordner->pfad(datei);
+    QCOMPARE(frage->ueberschreibenPfade, QStringList());
+    QCOMPARE(groesse(pfad), 0);
+    QCOMPARE(w->datendatei, pfad);
+    QCOMPARE(w->windowTitle(), titel(pfad));
+    QCOMPARE(w->dateiStatus, 2);
+    QVERIFY(w->vorherigeDatendatei.isNull());
+    QCOMPARE(w->tableHaupt->model()->rowCount(), 0);
+    QCOMPARE(w->comboAnzeigen->count(), 3);
+    QCOMPARE(w->comboAnzeigen->itemText(2), QString::fromUtf8("geschäftlich"));
+    QVERIFY(aktion(w.get(), "ActionDateiSpeichern")->isEnabled());
+    QVERIFY(!aktion(w.get(), "ActionBearbeitenLoeschen")->isEnabled());
+    QVERIFY(!QFile::exists(QStringLiteral("Kolibrax.dat")));
+}
+
+void tst_WidgetMainDatei::neuVorhandeneDatei()
+{
+    fensterMachen();
+    const QByteArray vorher = inhalt(beispiel);
+
+    // "Nicht Speichern" asks for another name, "Abbrechen" ends.
+    frage->speichernNamen << beispiel << beispiel;
+    frage->ueberschreibenAntworten << Rueckfrage::NichtSpeichern << Rueckfrage::Abbrechen;
+    ausloesen(w.get(), "ActionDateiNeu");
+    QCOMPARE(frage->speichernGefragt, 2);
+    QCOMPARE(frage->ueberschreibenPfade, QStringList({beispiel, beispiel}));
+    QCOMPARE(inhalt(beispiel), vorher);
+    QCOMPARE(w->dateiStatus, 0);
+    QCOMPARE(w->windowTitle(), kTitel);
+
+    // "Speichern" empties the file at once.
+    frage->speichernNamen << ordner->pfad("beispiel");
+    frage->ueberschreibenAntworten << Rueckfrage::Speichern;
+    ausloesen(w.get(), "ActionDateiNeu");
+    QCOMPARE(frage->ueberschreibenPfade.last(), beispiel);
+    QCOMPARE(groesse(beispiel), 0);
+    QCOMPARE(w->dateiStatus, 2);
+    QCOMPARE(w->datendatei, beispiel);
+}
+
+void tst_WidgetMainDatei::neuFehler()
+{
+    fensterMachen();
+    BoxBeantworter boxen;
+    boxen.dann(fehlerbox(QString::fromUtf8("Die persönliche Datendatei kann nicht angelegt werden.")));
+    const QString gut = ordner->pfad("gut.kbx");
+    frage->speichernNamen << ordner->pfad("fehlt/neu.kbx") << gut;
+    ausloesen(w.get(), "ActionDateiNeu");
+    QVERIFY(boxen.fertig());
+    QCOMPARE(boxen.unerwartet(), 0);
+    // After the message the dialog asks again.
+    QCOMPARE(frage->speichernGefragt, 2);
+    QCOMPARE(w->datendatei, gut);
+    QCOMPARE(groesse(gut), 0);
+}
+
+void tst_WidgetMainDatei::oeffnen()
+{
+    fensterMachen();
+    ausloesen(w.get(), "ActionDateiOeffnen");
+    QCOMPARE(frage->oeffnenGefragt, 1);
+    QCOMPARE(w->dateiStatus, 0);
+    QCOMPARE(w->windowTitle(), kTitel);
+
+    // The extension is appended to an opened name too.
+    frage->oeffnenNamen << ordner->pfad("beispiel");
+    ausloesen(w.get(), "ActionDateiOeffnen");
+    QCOMPARE(w->datendatei, beispiel);
+    QCOMPARE(w->windowTitle(), titel(beispiel));
+    QCOMPARE(w->dateiStatus, 2);
+    QCOMPARE(w->tableHaupt->model()->rowCount(), 2);
+    QVERIFY(w->lineSuche->isEnabled());
+    QVERIFY(!w->toolAendern->isEnabled());
+    QVERIFY(!QFile::exists(QStringLiteral("Kolibrax.dat")));
+    QCOMPARE(frage->ueberschreibenPfade, QStringList());
+}
+
+void tst_WidgetMainDatei::oeffnenFehler()
+{
+    fensterMachen(beispiel);
+    const QString leer = ordner->pfad("leer.kbx");
+    QVERIFY(QFile(leer).open(QIODevice::WriteOnly));
+    BoxBeantworter boxen;
+    boxen.dann(fehlerbox(QString::fromUtf8("Die persönliche Datendatei enthält fehlerhafte Daten.")));
+    boxen.dann(fehlerbox(QString::fromUtf8("Die persönliche Datendatei kann nicht gelesen werden.")));
+    frage->oeffnenNamen << leer << ordner->pfad("fehlt.kbx");
+    ausloesen(w.get(), "ActionDateiOeffnen");
+    ausloesen(w.get(), "ActionDateiOeffnen");
+    QVERIFY(boxen.fertig());
+
+    QCOMPARE(w->datendatei, beispiel);
+    QCOMPARE(w->windowTitle(), titel(beispiel));
+    QCOMPARE(w->dateiStatus, 2);
+    QCOMPARE(w->tableHaupt->model()->rowCount(), 2);
+
+    // The next save writes the unchanged data to the previous path.
+    QVERIFY(QFile::remove(beispiel));
+    ausloesen(w.get(), "ActionDateiSpeichern");
+    QCOMPARE(groesse(beispiel), kKopf + 2 * kEintrag);
+}
+
+void tst_WidgetMainDatei::speichern()
+{
+    fensterMachen(beispiel);
+    const QRect feld = w->tableHaupt->visualRect(w->tableHaupt->model()->index(1, 0));
+    QTest::mouseClick(w->tableHaupt->viewport(), Qt::LeftButton, Qt::NoModifier, feld.center());
+    QCOMPARE(w->tableHaupt->currentIndex().row(), 1);
+    aendern();
+
+    ausloesen(w.get(), "ActionDateiSpeichern");
+    QCOMPARE(w->dateiStatus, 2);
+    QCOMPARE(groesse(beispiel), kKopf + 3 * kEintrag);
+    QCOMPARE(inhalt(QStringLiteral("Kolibrax.dat")), beispiel.toLatin1());
+    QCOMPARE(w->windowTitle(), titel(beispiel));
+    // Saving does not rebuild the table.
+    QCOMPARE(w->tableHaupt->currentIndex().row(), 1);
+    QCOMPARE(w->tableHaupt->model()->rowCount(), 2);
+    QVERIFY(w->toolAendern->isEnabled());
+
+    // The next start reopens it.
+    PruefFenster neu;
+    QCOMPARE(neu.dateiStatus, 2);
+    QCOMPARE(neu.datendatei, beispiel);
+}
+
+void tst_WidgetMainDatei::speichernZeigerdateiNichtSchreibbar()
+{
+    QVERIFY(QDir().mkdir(QStringLiteral("Kolibrax.dat")));
+    fensterMachen(beispiel);
+    aendern();
+    QCOMPARE(w->menueDateiSpeichern(), 1);
+    QCOMPARE(w->dateiStatus, 2);
+    QCOMPARE(groesse(beispiel), kKopf + 3 * kEintrag);
+}
+
+void tst_WidgetMainDatei::speichernUnter()
+{
+    fensterMachen(beispiel);
+    ausloesen(w.get(), "ActionDateiSpeichernUnter");
+    QCOMPARE(frage->speichernGefragt, 1);
+    QCOMPARE(w->datendatei, beispiel);
+    QVERIFY(!QFile::exists(QStringLiteral("Kolibrax.dat")));
+
+    aendern();
+    const QString kopie = ordner->pfad("kopie.kbx");
+    frage->speichernNamen << ordner->pfad("kopie");
+    ausloesen(w.get(), "ActionDateiSpeichernUnter");
+    QCOMPARE(groesse(kopie), kKopf + 3 * kEintrag);
+    QCOMPARE(groesse(beispiel), kKopf + 2 * kEintrag);
+    QCOMPARE(w->datendatei, kopie);
+    QVERIFY(w->vorherigeDatendatei.isNull());
+    QCOMPARE(w->windowTitle(), titel(kopie));
+    QCOMPARE(w->dateiStatus, 2);
+    QCOMPARE(inhalt(QStringLiteral("Kolibrax.dat")), kopie.toLatin1());
+}
+
+void tst_WidgetMainDatei::speichernUnterVorhandeneDatei_data()
+{
+    QTest::addColumn<Rueckfrage::Antwort>("antwort");
+    QTest::addColumn<bool>("gespeichert");
+
+    QTest::newRow("Nicht Speichern") << Rueckfrage::NichtSpeichern << false;
+    QTest::newRow("Abbrechen") << Rueckfrage::Abbrechen << false;
+    QTest::newRow("Speichern") << Rueckfrage::Speichern << true;
+}
+
+void tst_WidgetMainDatei::speichernUnterVorhandeneDatei()
+{
+    QFETCH(Rueckfrage::Antwort, antwort);
+    QFETCH(bool, gespeichert);
+
+    const QString andere = ordner->pfad("andere.kbx");
+    QVERIFY(Testdatei().schreiben(andere));
+    fensterMachen(beispiel);
+    aendern();
+    frage->speichernNamen << andere << andere;
+    frage->ueberschreibenAntworten << antwort;
+    ausloesen(w.get(), "ActionDateiSpeichernUnter");
+
+    // Unlike "Neu...", no answer opens the dialog again.
+    QCOMPARE(frage->speichernGefragt, 1);
+    QCOMPARE(frage->ueberschreibenPfade, QStringList({andere}));
+    QCOMPARE(groesse(andere), gespeichert ? kKopf + 3 * kEintrag : kKopf);
+    QCOMPARE(w->datendatei, gespeichert ? andere : beispiel);
+    QCOMPARE(w->dateiStatus, gespeichert ? 2 : 1);
+    QCOMPARE(QFile::exists(QStringLiteral("Kolibrax.dat")), gespeichert);
+}
+
+void tst_WidgetMainDatei::speichernUnterFehler()
+{
+    fensterMachen(beispiel);
+    ausloesen(w.get(), "ActionDateiSpeichern");
+    aendern();
+
+    BoxBeantworter boxen;
+    boxen.dann(fehlerbox(QString::fromUtf8("Die persönliche Datendatei konnte nicht abgespeichert werden.")));
+    frage->speichernNamen << ordner->pfad("fehlt/kopie.kbx");
+    ausloesen(w.get(), "ActionDateiSpeichernUnter");
+    QVERIFY(boxen.fertig());
+
+    // The previous path is current again; caption, state and pointer file
+    // stay as they were.
+    QCOMPARE(w->datendatei, beispiel);
+    QVERIFY(w->vorherigeDatendatei.isNull());
+    QCOMPARE(w->windowTitle(), titel(beispiel));
+    QCOMPARE(w->dateiStatus, 1);
+    QCOMPARE(inhalt(QStringLiteral("Kolibrax.dat")), beispiel.toLatin1());
+    QVERIFY(!QFileInfo::exists(ordner->pfad("fehlt")));
+
+    ausloesen(w.get(), "ActionDateiSpeichern");
+    QCOMPARE(groesse(beispiel), kKopf + 3 * kEintrag);
+    QCOMPARE(w->dateiStatus, 2);
+}
+
+void tst_WidgetMainDatei::beenden_data()
+{
+    QTest::addColumn<bool>("rahmen");
+    QTest::addColumn<int>("zustand");
+    QTest::addColumn<Rueckfrage::Antwort>("antwort");
+    QTest::addColumn<bool>("speichernGeht");
+    QTest::addColumn<bool>("geschlossen");
+    QTest::addColumn<int>("eintraegeInDatei");
+
+    // Closing by the frame now runs the same road as "Beenden".
+    for (bool rahmen : {false, true}) {
+        const char* weg = rahmen ? "Rahmen" : "Beenden";
+        auto zeile = [weg](const char* fall) -> QTestData& {
+            return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(weg, fall)));
+        };
+        zeile("Zustand 0") << rahmen << 0 << Rueckfrage::Abbrechen << true << true << 2;
+        zeile("Zustand 2") << rahmen << 2 << Rueckfrage::Abbrechen << true << true << 2;
+        zeile("Speichern") << rahmen << 1 << Rueckfrage::Speichern << true << true << 3;
+        zeile("Speichern misslingt") << rahmen << 1 << Rueckfrage::Speichern << false << false << -1;
+        zeile("Nicht Speichern") << rahmen << 1 << Rueckfrage::NichtSpeichern << true << true << 2;
+        zeile("Abbrechen") << rahmen << 1 << Rueckfrage::Abbrechen << true << false << 2;
+    }
+}
+
+void tst_WidgetMainDatei::beenden()
+{
+    QFETCH(bool, rahmen);
+    QFETCH(int, zustand);
+    QFETCH(Rueckfrage::Antwort, antwort);
+    QFETCH(bool, speichernGeht);
+    QFETCH(bool, geschlossen);
+    QFETCH(int, eintraegeInDatei);
+
+    // The data file sits in a directory of its own, which a failing save
+    // has removed under it.
+    QVERIFY(QDir().mkdir(ordner->pfad("daten")));
+    const QString datei = ordner->pfad("daten/daten.kbx");
+    QVERIFY(QFile::copy(beispiel, datei));
+    fensterMachen(zustand == 0 ? QString() : datei);
+    if (zustand == 1)
+        aendern();
+    if (!speichernGeht)
+        QVERIFY(QDir(ordner->pfad("daten")).removeRecursively());
+    frage->aenderungenAntworten << antwort;
+
+    BoxBeantworter boxen;
+    if (!speichernGeht)
+        boxen.dann(fehlerbox(QString::fromUtf8("Die persönliche Datendatei konnte nicht abgespeichert werden.")));
+    if (rahmen)
+        w->close();
+    else
+        ausloesen(w.get(), "ActionDateiBeenden");
+
+    QVERIFY(boxen.fertig());
+    QCOMPARE(boxen.unerwartet(), 0);
+    QCOMPARE(frage->aenderungenGefragt, zustand == 1 ? 1 : 0);
+    QCOMPARE(w->isVisible(), !geschlossen);
+    QCOMPARE(groesse(datei), eintraegeInDatei < 0 ? -1 : kKopf + eintraegeInDatei * kEintrag);
+}
+
+void tst_WidgetMainDatei::aenderungenVorNeuUndOeffnen_data()
+{
+    QTest::addColumn<bool>("neu");
+    QTest::addColumn<Rueckfrage::Antwort>("antwort");
+    QTest::addColumn<bool>("speichernGeht");
+    QTest::addColumn<bool>("weiter");
+    QTest::addColumn<int>("eintraegeInDatei");
+
+    for (bool neu : {true, false}) {
+        const char* befehl = neu ? "Neu" : "Oeffnen";
+        auto zeile = [befehl](const char* fall) -> QTestData& {
+            return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(befehl, fall)));
+        };
+        zeile("Speichern") << neu << Rueckfrage::Speichern << true << true << 3;
+        zeile("Speichern misslingt") << neu << Rueckfrage::Speichern << false << false << -1;
+        zeile("Nicht Speichern") << neu << Rueckfrage::NichtSpeichern << true << true << 2;
+        zeile("Abbrechen") << neu << Rueckfrage::Abbrechen << true << false << 2;
+    }
+}
+
+void tst_WidgetMainDatei::aenderungenVorNeuUndOeffnen()
+{
+    QFETCH(bool, neu);
+    QFETCH(Rueckfrage::Antwort, antwort);
+    QFETCH(bool, speichernGeht);
+    QFETCH(bool, weiter);
+    QFETCH(int, eintraegeInDatei);
+
+    QVERIFY(QDir().mkdir(ordner->pfad("daten")));
+    const QString datei = ordner->pfad("daten/daten.kbx");
+    QVERIFY(QFile::copy(beispiel, datei));
+    const QString ziel = ordner->pfad("ziel.kbx");
+    QVERIFY(Testdatei().notiz("Ziel", "z", 1, 1, 1, 2001).schreiben(ziel));
+    fensterMachen(datei);
+    aendern();
+    if (!speichernGeht)
+        QVERIFY(QDir(ordner->pfad("daten")).removeRecursively());
+    frage->aenderungenAntworten << antwort;
+    frage->speichernNamen << ordner->pfad("frisch.kbx");
+    frage->oeffnenNamen << ziel;
+
+    BoxBeantworter boxen;
+    if (!speichernGeht)
+        boxen.dann(fehlerbox(QString::fromUtf8("Die persönliche Datendatei konnte nicht abgespeichert werden.")));
+    ausloesen(w.get(), neu ? "ActionDateiNeu" : "ActionDateiOeffnen");
+    QVERIFY(boxen.fertig());
+
+    QCOMPARE(frage->aenderungenGefragt, 1);
+    QCOMPARE(frage->speichernGefragt + frage->oeffnenGefragt, weiter ? 1 : 0);
+    QCOMPARE(groesse(datei), eintraegeInDatei < 0 ? -1 : kKopf + eintraegeInDatei * kEintrag);
+    if (weiter) {
+        QCOMPARE(w->datendatei, neu ? ordner->pfad("frisch.kbx") : ziel);
+        QCOMPARE(w->dateiStatus, 2);
+        QCOMPARE(w->tableHaupt->model()->rowCount(), neu ? 0 : 1);
+    } else {
+        // Nothing changed: the unsaved entry is still there.
+        QCOMPARE(w->datendatei, datei);
+        QCOMPARE(w->dateiStatus, 1);
+        w->eintraegeDarstellen();
+        QCOMPARE(w->tableHaupt->model()->rowCount(), 3);
+    }
+}
+
+void tst_WidgetMainDatei::echteFragen_data()
+{
+    QTest::addColumn<bool>("ueberschreiben");
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<Rueckfrage::Antwort>("antwort");
+
+    for (bool ueberschreiben : {true, false}) {
+        const char* frage = ueberschreiben ? "ueberschreiben" : "aenderungen";
+        auto zeile = [frage](const char* fall) -> QTestData& {
+            return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(frage, fall)));
+        };
+        zeile("Nicht Speichern") << ueberschreiben << "Nicht Speichern" << Rueckfrage::NichtSpeichern;
+        zeile("Abbrechen") << ueberschreiben << "Abbrechen" << Rueckfrage::Abbrechen;
+        zeile("Speichern") << ueberschreiben << "Speichern" << Rueckfrage::Speichern;
+        zeile("Escape") << ueberschreiben << "" << Rueckfrage::Abbrechen;
+    }
+}
+
+void tst_WidgetMainDatei::echteFragen()
+{
+    QFETCH(bool, ueberschreiben);
+    QFETCH(QString, knopf);
+    QFETCH(Rueckfrage::Antwort, antwort);
+
+    const QString pfad = QStringLiteral("/tmp/ä/daten.kbx");
+    BoxBeantworter boxen;
+    boxen.dann([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QVERIFY(!box->parentWidget());
+        if (ueberschreiben) {
+            QCOMPARE(box->windowTitle(), QStringLiteral("Datei existiert bereits"));
+            QCOMPARE(box->text(), QString::fromUtf8("Soll die Datei /tmp/ä/daten.kbx überschrieben werden?"));
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+        } else {
+            QCOMPARE(box->windowTitle(), QString::fromUtf8("Änderungen speichern"));
+            QCOMPARE(box->text(), QString::fromUtf8(
+                "Einige Daten wurden geändert. Wollen Sie diese Änderungen speichern?"));
+            QCOMPARE(box->icon(), QMessageBox::Information);
+        }
+        QCOMPARE(BoxBeantworter::knopfTexte(box),
+                 QStringList({"Nicht Speichern", "Abbrechen", "Speichern"}));
+        QCOMPARE(box->defaultButton()->text(), QStringLiteral("Speichern"));
+        if (knopf.isEmpty())
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            BoxBeantworter::klicken(box, knopf);
+    });
+    Rueckfrage echt;
+    const Rueckfrage::Antwort erhalten =
+        ueberschreiben ? echt.ueberschreiben(pfad) : echt.aenderungenSpeichern();
+    QVERIFY(boxen.fertig());
+    QCOMPARE(erhalten, antwort);
+}
+
+void tst_WidgetMainDatei::echteDateidialoge()
+{
+    // The window with its real dialogs: open a file, then create one over an
+    // existing file. Only the program's own overwrite question may appear.
+    w = std::make_unique<PruefFenster>();
+    w->show();
+    const QString andere = ordner->pfad("andere.kbx");
+    QVERIFY(Testdatei().schreiben(andere));
+
+    BoxBeantworter boxen;
+    boxen.dann([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        QCOMPARE(dialog->nameFilters(), QStringList({"*.kbx"}));
+        dateiWaehlen(dialog, beispiel);
+    });
+    ausloesen(w.get(), "ActionDateiOeffnen");
+    QVERIFY(boxen.fertig());
+    QCOMPARE(w->datendatei, beispiel);
+
+    boxen.dann([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(dialog->nameFilters(), QStringList({"*.kbx"}));
+        QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        dateiWaehlen(dialog, andere);
+    });
+    boxen.dann([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Datei existiert bereits"));
+        BoxBeantworter::klicken(box, QStringLiteral("Speichern"));
+    });
+    ausloesen(w.get(), "ActionDateiNeu");
+    QVERIFY(boxen.fertig());
+    QCOMPARE(boxen.unerwartet(), 0);
+    QCOMPARE(w->datendatei, andere);
+    QCOMPARE(groesse(andere), 0);
+}
+
+void tst_WidgetMainDatei::fehlermeldung_data()
+{
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<QString>("meldung");
+
+    auto u = [](const char* s) { return QString::fromUtf8(s); };
+    QTest::newRow("304") << 304 << u("Die ID enthält einen fehlerhaften Wert.");
+    QTest::newRow("306") << 306 << u("Der Zeitpunkt enthält einen fehlerhaften Wert.");
+    QTest::newRow("0") << 0 << u("Fehlernummer: 0");
+    QTest::newRow("-5") << -5 << u("Fehlernummer: -5");
+    QTest::newRow("999") << 999 << u("Fehlernummer: 999");
+    QTest::newRow("111") << 111 << u("Die persönliche Datendatei kann nicht angelegt werden.");
+    QTest::newRow("201") << 201 << u("Es ist eine Speicherverletzung aufgetreten");
+    QTest::newRow("310") << 310 << u("Es ist ein interner Fehler aufgetreten. Falls sie "
+                                     "weiterarbeiten, kann es zu Datenverlust führen.");
+    QTest::newRow("332") << 332 << u("Der Notiztext enthält fehlerhaften Daten.");
+    QTest::newRow("343") << 343 << u("Die AdressPLZ enthält fehlerhafte Daten.");
+    QTest::newRow("352") << 352 << u("Die Straße oder der Text enthält einen fehlerhaften Wert.");
+}
+
+void tst_WidgetMainDatei::fehlermeldung()
+{
+    QFETCH(int, nummer);
+    QFETCH(QString, meldung);
+
+    fensterMachen(beispiel);
+    const QString vorher = w->windowTitle();
+    BoxBeantworter boxen;
+    boxen.dann([&](QWidget* modal) {
+        QCOMPARE(modal->parentWidget(), static_cast<QWidget*>(w.get()));
+        fehlerbox(meldung)(modal);
+    });
+    QVERIFY(QMetaObject::invokeMethod(w.get(), "fehlermeldungAusgeben", Qt::DirectConnection,
+                                      Q_ARG(int, nummer)));
+    QVERIFY(boxen.fertig());
+    QCOMPARE(boxen.unerwartet(), 0);
+    // The box changes nothing of the window.
+    QCOMPARE(w->windowTitle(), vorher);
+    QCOMPARE(w->dateiStatus, 2);
+    QCOMPARE(w->tableHaupt->model()->rowCount(), 2);
+}
+
+QTEST_MAIN(tst_WidgetMainDatei)
+#include "tst_WidgetMainDatei.moc"
