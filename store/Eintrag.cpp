@@ -6,7 +6,7 @@
 #include "Grenzen.h"
 #include "Notiz.h"
 
-Eintrag::Eintrag(int typNeu) : typ(typNeu) {}
+Eintrag::Eintrag(int typNeu) : typ(typNeu), istAdresse(typNeu == 2) {}
 
 void Eintrag::setId(int wert)
 {
@@ -36,8 +36,7 @@ void Eintrag::setKategorie(int wert)
 
 Eintrag::Texte Eintrag::getTexte() const
 {
-    // Only addresses carry type 2; notes and the chain's anchor are Notiz.
-    if (typ == 2) {
+    if (istAdresse) {
         const auto& a = static_cast<const Adresse&>(*this);
         return {a.getName(), a.getStrasse(), a.getPlz(), a.getOrt()};
     }

@@ -51,4 +51,9 @@ protected:
     int typ;
     tZeitpunkt zeitpunkt{};
     int kategorie = 0;
+
+private:
+    // The kind, fixed at construction; the type number can be changed (the
+    // chain's anchor is a note with type 0), the kind cannot.
+    const bool istAdresse;
 };
