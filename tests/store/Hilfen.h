@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,8 +22,13 @@ namespace hilfen
 {
 inline std::string lesen(const std::string& pfad)
 {
-    std::ifstream f(pfad, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
+    std::ifstream f(pfad, std::ios::binary | std::ios::ate);
+    if (!f)
+        return {};
+    std::string inhalt(static_cast<std::size_t>(f.tellg()), '\0');
+    f.seekg(0);
+    f.read(&inhalt[0], static_cast<std::streamsize>(inhalt.size()));
+    return inhalt;
 }
 
 inline void schreiben(const std::string& pfad, const std::string& inhalt)
