@@ -134,6 +134,8 @@ WidgetMain::WidgetMain(QWidget* parent, const char* name, Qt::WindowFlags fl)
     tableHaupt->setSortingEnabled(false);
     tableHaupt->setSelectionMode(QAbstractItemView::SingleSelection);
     tableHaupt->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab leaves the table for the filter boxes instead of walking its cells.
+    tableHaupt->setTabKeyNavigation(false);
     tableHaupt->setEnabled(false);
 
     ActionDateiOeffnen = aktion(this, "ActionDateiOeffnen");

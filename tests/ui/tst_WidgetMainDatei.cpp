@@ -110,6 +110,7 @@ private slots:
     void speichernUnterFehler();
     void beenden_data();
     void beenden();
+    void kurzwahlen();
     void aenderungenVorNeuUndOeffnen_data();
     void aenderungenVorNeuUndOeffnen();
 
@@ -474,6 +475,20 @@ void tst_WidgetMainDatei::beenden()
     QCOMPARE(frage->aenderungenGefragt, zustand == 1 ? 1 : 0);
     QCOMPARE(w->isVisible(), !geschlossen);
     QCOMPARE(groesse(datei), eintraegeInDatei < 0 ? -1 : kKopf + eintraegeInDatei * kEintrag);
+}
+
+void tst_WidgetMainDatei::kurzwahlen()
+{
+    fensterMachen(beispiel);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    aendern();
+    QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(w->dateiStatus, 2);
+    QCOMPARE(groesse(beispiel), kKopf + 3 * kEintrag);
+    QTest::keyClick(w.get(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(frage->aenderungenGefragt, 0);
 }
 
 void tst_WidgetMainDatei::aenderungenVorNeuUndOeffnen_data()

@@ -132,6 +132,7 @@ void tst_WidgetMainStart::startOhneDatendatei()
     QCOMPARE(w.tableHaupt->editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(w.tableHaupt->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(w.tableHaupt->selectionBehavior(), QAbstractItemView::SelectRows);
+    QVERIFY(!w.tableHaupt->tabKeyNavigation());
 
     // Tab order: from the table (past its own scroll bars and headers) to
     // the category box, the type box and the search field.
