@@ -178,11 +178,17 @@ QLineEdit* suchfeld(WidgetMain* fenster)
     return feld;
 }
 
-// Processes what is pending and paints the viewport once, as the screen would.
+// Delivers what is pending, which paints every widget that was marked dirty
+// once, the table among them; the viewport is painted by hand only when
+// nothing had marked it, so it is painted exactly once either way.
 void malen(QAbstractItemView* ansicht)
 {
+    MalMelder melder;
+    ansicht->viewport()->installEventFilter(&melder);
     QCoreApplication::processEvents();
-    ansicht->viewport()->repaint();
+    if (!melder.gemalt)
+        ansicht->viewport()->repaint();
+    ansicht->viewport()->removeEventFilter(&melder);
 }
 
 // Builds the window in the current working directory, shows it at the
@@ -287,14 +293,22 @@ struct Umgebung
 };
 Umgebung* umgebung = nullptr;
 
+// Seconds of every timed iteration, by figure name.
 std::map<std::string, std::vector<double>> messwerte;
 
 double sekunden(const QElapsedTimer& uhr) { return double(uhr.nsecsElapsed()) * 1e-9; }
 
-void aufzeichnen(benchmark::State& state, const std::string& name, double s)
+void merken(const std::string& name, double s) { messwerte[name].push_back(s); }
+
+double median(const std::string& name)
 {
-    state.SetIterationTime(s);
-    messwerte[name].push_back(s);
+    auto it = messwerte.find(name);
+    if (it == messwerte.end() || it->second.empty())
+        return -1;
+    std::vector<double> werte = it->second;
+    std::sort(werte.begin(), werte.end());
+    const size_t n = werte.size();
+    return n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
 }
 
 WidgetMain* hauptfenster()
@@ -314,40 +328,46 @@ Vergleichstabelle& vergleichstabelle()
 }
 
 // --- the benchmarks ---------------------------------------------------------
+// The window's figures are taken in two halves, the event that rebuilds (it
+// runs the rebuild synchronously) and the paint after it. The store call for
+// the same rows is timed in the same iteration, on the second store, so both
+// see the same state of the machine.
 
 void BM_SucheFenster(benchmark::State& state, Suche suche)
 {
+    const std::string name = std::string("suche_") + suche.name;
     WidgetMain* fenster = hauptfenster();
     QLineEdit* feld = suchfeld(fenster);
     QTableView* ansicht = tabelle(fenster);
+    const QByteArray text = (QString::fromUtf8(suche.vorher) + QChar(suche.zeichen)).toLatin1();
     for (auto _ : state) {
         feld->setText(QString::fromUtf8(suche.vorher));
         feld->end(false);
         malen(ansicht);
-        QElapsedTimer uhr;
-        uhr.start();
-        QTest::keyClick(feld, suche.zeichen);
-        malen(ansicht);
-        aufzeichnen(state, std::string("suche_") + suche.name + "_fenster", sekunden(uhr));
-    }
-    state.counters["zeilen"] = ansicht->model()->rowCount();
-    feld->clear();
-    malen(ansicht);
-}
 
-void BM_SucheStore(benchmark::State& state, Suche suche)
-{
-    const QByteArray text = (QString::fromUtf8(suche.vorher) + QChar(suche.zeichen)).toLatin1();
-    int zeilen = 0;
-    for (auto _ : state) {
         QElapsedTimer uhr;
         uhr.start();
         Ergebnisliste liste = umgebung->vergleichsblock.eintraegeSuchen(text.constData(), 0, 0);
-        const double s = sekunden(uhr);
-        zeilen = laenge(liste);
-        aufzeichnen(state, std::string("suche_") + suche.name + "_store", s);
+        const double store = sekunden(uhr);
+        liste.reset();
+
+        uhr.restart();
+        QTest::keyClick(feld, suche.zeichen);
+        const double aufbau = sekunden(uhr);
+        uhr.restart();
+        malen(ansicht);
+        const double gemalt = sekunden(uhr);
+        merken(name + "_store", store);
+        merken(name + "_mehr", aufbau - store);
+        merken(name + "_malen", gemalt);
+        merken(name + "_fenster", aufbau + gemalt);
+        merken(name + "_anteil", aufbau + gemalt - store);
+        state.SetIterationTime(aufbau + gemalt);
     }
-    state.counters["zeilen"] = zeilen;
+    state.counters["zeilen"] = ansicht->model()->rowCount();
+    state.counters["store_ms"] = median(name + "_store") * 1e3;
+    feld->clear();
+    malen(ansicht);
 }
 
 void BM_SucheTableWidget(benchmark::State& state, Suche suche)
@@ -358,6 +378,7 @@ void BM_SucheTableWidget(benchmark::State& state, Suche suche)
     const QByteArray text = (vorher + QChar(suche.zeichen)).toLatin1();
     const tKategorie& kategorien = *block.getKategorie();
     for (auto _ : state) {
+        // The table first shows the rows before the keystroke, as the window does.
         Ergebnisliste alt = vorher.isEmpty()
             ? block.eintraegeAusgeben(0, 0)
             : block.eintraegeSuchen(vorher.toLatin1().constData(), 0, 0);
@@ -366,7 +387,9 @@ void BM_SucheTableWidget(benchmark::State& state, Suche suche)
         QElapsedTimer uhr;
         uhr.start();
         vergleich.fuellen(neu, kategorien);
-        aufzeichnen(state, std::string("suche_") + suche.name + "_tablewidget", sekunden(uhr));
+        const double s = sekunden(uhr);
+        merken(std::string("suche_") + suche.name + "_tablewidget", s);
+        state.SetIterationTime(s);
     }
 }
 
@@ -377,25 +400,30 @@ void BM_GroesseFenster(benchmark::State& state)
     int breite = kBreite;
     for (auto _ : state) {
         breite = breite == kBreite ? kBreite + 1 : kBreite;
+
         QElapsedTimer uhr;
         uhr.start();
+        Ergebnisliste liste = umgebung->vergleichsblock.eintraegeAusgeben(0, 0);
+        const double store = sekunden(uhr);
+        liste.reset();
+
+        uhr.restart();
         fenster->resize(breite, kHoehe);
+        const double aufbau = sekunden(uhr);
+        uhr.restart();
         malen(ansicht);
-        aufzeichnen(state, "groesse_fenster", sekunden(uhr));
+        const double gemalt = sekunden(uhr);
+        merken("groesse_store", store);
+        merken("groesse_mehr", aufbau - store);
+        merken("groesse_malen", gemalt);
+        merken("groesse_fenster", aufbau + gemalt);
+        merken("groesse_anteil", aufbau + gemalt - store);
+        state.SetIterationTime(aufbau + gemalt);
     }
     fenster->resize(kBreite, kHoehe);
     malen(ansicht);
     state.counters["zeilen"] = ansicht->model()->rowCount();
-}
-
-void BM_GroesseStore(benchmark::State& state)
-{
-    for (auto _ : state) {
-        QElapsedTimer uhr;
-        uhr.start();
-        Ergebnisliste liste = umgebung->vergleichsblock.eintraegeAusgeben(0, 0);
-        aufzeichnen(state, "groesse_store", sekunden(uhr));
-    }
+    state.counters["store_ms"] = median("groesse_store") * 1e3;
 }
 
 void BM_GroesseTableWidget(benchmark::State& state)
@@ -409,7 +437,9 @@ void BM_GroesseTableWidget(benchmark::State& state)
         QElapsedTimer uhr;
         uhr.start();
         vergleich.fuellen(liste, kategorien);
-        aufzeichnen(state, "groesse_tablewidget", sekunden(uhr));
+        const double s = sekunden(uhr);
+        merken("groesse_tablewidget", s);
+        state.SetIterationTime(s);
     }
 }
 
@@ -420,8 +450,17 @@ void BM_Aufbau(benchmark::State& state, bool mitDatei)
     umgebung->fenster.reset();
     umgebung->vergleich.reset();
     QDir::setCurrent(mitDatei ? umgebung->mitDatei : umgebung->ohneDatei);
+    const QByteArray pfad = QFile::encodeName(umgebung->datendatei);
     int zeilen = 0;
     for (auto _ : state) {
+        if (mitDatei) {
+            // What the store alone needs to reopen the file, for the diagnosis.
+            auto block = std::make_unique<Schreibblock>();
+            QElapsedTimer uhr;
+            uhr.start();
+            block->dateiEinlesen(pfad.constData());
+            merken("aufbau_einlesen", sekunden(uhr));
+        }
         QElapsedTimer uhr;
         uhr.start();
         std::unique_ptr<WidgetMain> fenster = fensterZeigen();
@@ -429,18 +468,31 @@ void BM_Aufbau(benchmark::State& state, bool mitDatei)
         zeilen = tabelle(fenster.get())->model()->rowCount();
         fenster.reset();
         QCoreApplication::processEvents();
-        aufzeichnen(state, mitDatei ? "aufbau_mit" : "aufbau_ohne", s);
+        merken(mitDatei ? "aufbau_mit" : "aufbau_ohne", s);
+        state.SetIterationTime(s);
     }
     state.counters["zeilen"] = zeilen;
 }
 
-// --- peak memory, in a child process of its own -----------------------------
+// --- child processes: a fresh program start, and the peak memory ------------
 
 long eigenerSpitzenspeicherKb()
 {
     rusage verbrauch{};
     getrusage(RUSAGE_SELF, &verbrauch);
     return verbrauch.ru_maxrss;
+}
+
+// The first window of a fresh process, as at program start: fonts, style
+// and images are loaded on the way. Prints the milliseconds.
+int aufbauKind(const QString& verzeichnis)
+{
+    QDir::setCurrent(verzeichnis);
+    QElapsedTimer uhr;
+    uhr.start();
+    std::unique_ptr<WidgetMain> fenster = fensterZeigen();
+    std::printf("aufbau_ms %.3f\n", double(uhr.nsecsElapsed()) * 1e-6);
+    return 0;
 }
 
 // The child opens the 32000 entries as a user would, types a letter and
@@ -458,41 +510,73 @@ int speicherKind(const QString& verzeichnis)
     return 0;
 }
 
-long speicherMessen(const QString& verzeichnis)
+// The store alone in a fresh process: reading the file, then the first list.
+int einlesenKind(const QString& datendatei)
+{
+    Schreibblock block;
+    QElapsedTimer uhr;
+    uhr.start();
+    try {
+        block.dateiEinlesen(QFile::encodeName(datendatei).constData());
+        std::printf("einlesen_ms %.3f\n", double(uhr.nsecsElapsed()) * 1e-6);
+        uhr.restart();
+        Ergebnisliste liste = block.eintraegeAusgeben(0, 0);
+        std::printf("liste_ms %.3f\n", double(uhr.nsecsElapsed()) * 1e-6);
+    } catch (int fehler) {
+        std::fprintf(stderr, "the store reported error %d\n", fehler);
+        return 1;
+    }
+    return 0;
+}
+
+// Runs this program as a child in that mode and returns the "key value"
+// lines that it printed; nothing when it failed or took over two minutes.
+std::map<QByteArray, double> kindFragen(const char* modus, const QString& argument)
 {
     QProcess kind;
     kind.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    kind.start(QCoreApplication::applicationFilePath(), {"--speicher-kind", verzeichnis});
+    kind.start(QCoreApplication::applicationFilePath(), {modus, argument});
     if (!kind.waitForFinished(120000)) {
         kind.kill();
         kind.waitForFinished(5000);
-        return -1;
+        return {};
     }
-    const QList<QByteArray> teile = kind.readAllStandardOutput().trimmed().split(' ');
-    if (kind.exitCode() != 0 || teile.size() != 2 || teile[0] != "spitzenspeicher_kb")
-        return -1;
-    return teile[1].toLong();
+    if (kind.exitStatus() != QProcess::NormalExit || kind.exitCode() != 0)
+        return {};
+    std::map<QByteArray, double> werte;
+    for (const QByteArray& zeile : kind.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> teile = zeile.trimmed().split(' ');
+        if (teile.size() == 2)
+            werte[teile[0]] = teile[1].toDouble();
+    }
+    return werte;
+}
+
+void programmstartsMessen()
+{
+    constexpr int kStarts = 5;
+    for (int i = 0; i < kStarts; ++i) {
+        for (bool mit : {false, true}) {
+            auto werte = kindFragen("--aufbau-kind", mit ? umgebung->mitDatei : umgebung->ohneDatei);
+            if (werte.count("aufbau_ms"))
+                merken(mit ? "start_mit" : "start_ohne", werte["aufbau_ms"] * 1e-3);
+        }
+        auto werte = kindFragen("--einlesen-kind", umgebung->datendatei);
+        if (werte.count("einlesen_ms") && werte.count("liste_ms")) {
+            merken("start_einlesen", werte["einlesen_ms"] * 1e-3);
+            merken("start_liste", werte["liste_ms"] * 1e-3);
+        }
+    }
 }
 
 // --- the summary ------------------------------------------------------------
 
-double median(const std::string& name)
+void zeile(const char* text, double sekunden, bool gemessen = true)
 {
-    auto it = messwerte.find(name);
-    if (it == messwerte.end() || it->second.empty())
-        return -1;
-    std::vector<double> werte = it->second;
-    std::sort(werte.begin(), werte.end());
-    const size_t n = werte.size();
-    return n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
-}
-
-void zeile(const char* text, double ms)
-{
-    if (ms < 0)
+    if (!gemessen)
         std::printf("  %-58s  not measured\n", text);
     else
-        std::printf("  %-58s %9.3f ms\n", text, ms);
+        std::printf("  %-58s %9.3f ms\n", text, sekunden * 1e3);
 }
 
 int verfehlt = 0;
@@ -506,18 +590,23 @@ void ziel(const char* text, bool gemessen, bool erfuellt, const char* wert)
 }
 
 // Table's share of one rebuild against the store call and the item table.
+// The share is the median of the differences within each iteration, whose
+// two halves ran back to back.
 void anteilAuswerten(const char* titel, const std::string& praefix, const char* storeName)
 {
     const double fenster = median(praefix + "_fenster");
     const double store = median(praefix + "_store");
+    const double anteil = median(praefix + "_anteil");
     const double widget = median(praefix + "_tablewidget");
     const bool gemessen = fenster >= 0 && store >= 0;
-    const double anteil = fenster - store;
     std::printf("%s\n", titel);
-    zeile("whole rebuild in the window (to the painted table)", fenster * 1e3);
-    zeile(storeName, store * 1e3);
-    zeile("table's share (whole rebuild - store call)", gemessen ? anteil * 1e3 : -1);
-    zeile("plain QTableWidget rebuild, item by item", widget * 1e3);
+    zeile("whole rebuild in the window (to the painted table)", fenster, fenster >= 0);
+    zeile(storeName, store, store >= 0);
+    zeile("table's share (whole rebuild - store call)", anteil, gemessen);
+    zeile("  of it: the event's rebuild beyond the store call", median(praefix + "_mehr"),
+          gemessen);
+    zeile("  of it: the one paint after it", median(praefix + "_malen"), gemessen);
+    zeile("plain QTableWidget rebuild, item by item, painted", widget, widget >= 0);
     char wert[64];
     std::snprintf(wert, sizeof wert, "%.2f", gemessen && store > 0 ? anteil / store : 0.0);
     ziel("table's share / store call <= 1", gemessen, anteil <= store, wert);
@@ -526,30 +615,50 @@ void anteilAuswerten(const char* titel, const std::string& praefix, const char* 
          anteil <= widget / 5, wert);
 }
 
+void aufbauAuswerten(const char* titel, const char* mitName, const char* ohneName)
+{
+    const double mit = median(mitName);
+    const double ohne = median(ohneName);
+    std::printf("%s\n", titel);
+    zeile("with the 32000-entry file reopened", mit, mit >= 0);
+    zeile("without a data file", ohne, ohne >= 0);
+    char wert[64];
+    std::snprintf(wert, sizeof wert, "%.2f", mit >= 0 && ohne > 0 ? mit / ohne : 0.0);
+    ziel("with file / without file <= 1.5", mit >= 0 && ohne > 0, mit <= 1.5 * ohne, wert);
+}
+
 void zusammenfassen()
 {
     std::printf("\n== Entry table with %d entries, window %d x %d (medians)\n", kEintraege,
                 kBreite, kHoehe);
     for (const Suche& suche : kSuchen) {
         char titel[128];
-        std::snprintf(titel, sizeof titel, "One more character in the search field (\"%s\" + '%c'):",
-                      suche.vorher, suche.zeichen);
+        std::snprintf(titel, sizeof titel,
+                      "One more character in the search field (\"%s\" + '%c', %s):", suche.vorher,
+                      suche.zeichen, suche.name);
         anteilAuswerten(titel, std::string("suche_") + suche.name,
                         "store search alone (eintraegeSuchen)");
     }
     anteilAuswerten("Resize by one pixel:", "groesse", "store list alone (eintraegeAusgeben(0,0))");
 
+    aufbauAuswerten("Construction of WidgetMain to the first painted table (in this process):",
+                    "aufbau_mit", "aufbau_ohne");
+    const double einlesen = median("aufbau_einlesen");
     const double mit = median("aufbau_mit");
-    const double ohne = median("aufbau_ohne");
-    std::printf("Construction of WidgetMain to the first painted table:\n");
-    zeile("with the 32000-entry file reopened", mit * 1e3);
-    zeile("without a data file", ohne * 1e3);
-    char wert[64];
-    std::snprintf(wert, sizeof wert, "%.2f", mit >= 0 && ohne > 0 ? mit / ohne : 0.0);
-    ziel("with file / without file <= 1.5", mit >= 0 && ohne > 0, mit <= 1.5 * ohne, wert);
+    zeile("  of it: the store reading the file alone (dateiEinlesen)", einlesen, einlesen >= 0);
+    zeile("  of it: the window beyond the store's reading", mit - einlesen,
+          einlesen >= 0 && mit >= 0);
+    aufbauAuswerten("The same as the first window of a fresh process (program start):",
+                    "start_mit", "start_ohne");
+    const double einlesenFrisch = median("start_einlesen");
+    const double listeFrisch = median("start_liste");
+    zeile("  store alone in a fresh process: reading the file", einlesenFrisch,
+          einlesenFrisch >= 0);
+    zeile("  store alone in a fresh process: then the first list", listeFrisch, listeFrisch >= 0);
 
     std::printf("Peak memory with the 32000-entry file open (own process):\n");
     const long kb = umgebung->speicherKb;
+    char wert[64];
     std::snprintf(wert, sizeof wert, "%.1f MB", kb / 1024.0);
     ziel("peak resident size < 150 MB", kb >= 0, kb / 1024.0 < kSpeicherGrenzeMb, wert);
     std::printf("  (this benchmark process itself peaked at %.1f MB)\n",
@@ -557,29 +666,28 @@ void zusammenfassen()
     std::printf("== %d target(s) missed\n", verfehlt);
 }
 
+// KOLIBRAX_BENCH_FAKTOR multiplies the iterations, for a profiler's sake.
 void registrieren()
 {
-    constexpr int kSuchRunden = 15;
-    constexpr int kVergleichsRunden = 5;
+    const int faktor = std::max(1, qEnvironmentVariableIntValue("KOLIBRAX_BENCH_FAKTOR"));
+    const int runden = 41 * faktor;
+    const int vergleichsRunden = 7 * faktor;
+    auto eintragen = [](benchmark::internal::Benchmark* b, int n) {
+        b->UseManualTime()->Iterations(n)->Unit(benchmark::kMillisecond);
+    };
     for (const Suche& suche : kSuchen) {
         const std::string name = std::string("Suche/") + suche.name;
-        benchmark::RegisterBenchmark((name + "/Fenster").c_str(), BM_SucheFenster, suche)
-            ->UseManualTime()->Iterations(kSuchRunden)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((name + "/Store").c_str(), BM_SucheStore, suche)
-            ->UseManualTime()->Iterations(kSuchRunden)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((name + "/QTableWidget").c_str(), BM_SucheTableWidget, suche)
-            ->UseManualTime()->Iterations(kVergleichsRunden)->Unit(benchmark::kMillisecond);
+        eintragen(benchmark::RegisterBenchmark((name + "/Fenster").c_str(), BM_SucheFenster, suche),
+                  runden);
+        eintragen(benchmark::RegisterBenchmark((name + "/QTableWidget").c_str(),
+                                               BM_SucheTableWidget, suche),
+                  vergleichsRunden);
     }
-    benchmark::RegisterBenchmark("Groesse/Fenster", BM_GroesseFenster)
-        ->UseManualTime()->Iterations(kSuchRunden)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Groesse/Store", BM_GroesseStore)
-        ->UseManualTime()->Iterations(kSuchRunden)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Groesse/QTableWidget", BM_GroesseTableWidget)
-        ->UseManualTime()->Iterations(kVergleichsRunden)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Aufbau/ohneDatei", BM_Aufbau, false)
-        ->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Aufbau/mitDatei", BM_Aufbau, true)
-        ->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+    eintragen(benchmark::RegisterBenchmark("Groesse/Fenster", BM_GroesseFenster), runden);
+    eintragen(benchmark::RegisterBenchmark("Groesse/QTableWidget", BM_GroesseTableWidget),
+              vergleichsRunden);
+    eintragen(benchmark::RegisterBenchmark("Aufbau/ohneDatei", BM_Aufbau, false), 15 * faktor);
+    eintragen(benchmark::RegisterBenchmark("Aufbau/mitDatei", BM_Aufbau, true), 15 * faktor);
 }
 
 } // namespace
@@ -590,6 +698,14 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "--speicher-kind") == 0) {
         QApplication app(argc, argv);
         return speicherKind(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--einlesen-kind") == 0) {
+        QApplication app(argc, argv);
+        return einlesenKind(QString::fromLocal8Bit(argv[2]));
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--aufbau-kind") == 0) {
+        QApplication app(argc, argv);
+        return aufbauKind(QString::fromLocal8Bit(argv[2]));
     }
 
     benchmark::Initialize(&argc, argv);
@@ -611,8 +727,11 @@ int main(int argc, char** argv)
     }
     zeigerdateiSchreiben(u.mitDatei, u.datendatei);
 
-    // First, before this process has grown: the memory figure of a child.
-    u.speicherKb = speicherMessen(u.mitDatei);
+    // Children first, before this process has grown.
+    auto speicher = kindFragen("--speicher-kind", u.mitDatei);
+    if (speicher.count("spitzenspeicher_kb"))
+        u.speicherKb = long(speicher["spitzenspeicher_kb"]);
+    programmstartsMessen();
 
     // One throw-away window pays for fonts and style before anything is timed.
     QDir::setCurrent(u.ohneDatei);
