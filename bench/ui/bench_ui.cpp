@@ -4,8 +4,10 @@
 // table's share of a rebuild is the whole rebuild (keystroke or resize until
 // the table is painted) less the store's own call for the same rows, timed on
 // a second store that read the same data file. The side-by-side is a plain
-// QTableWidget filled item by item from the same result list. Missed targets
-// are reported, never turned into a failure.
+// QTableWidget filled item by item from the same result list. The window's
+// construction is timed here and, as at a program start, in fresh child
+// processes; the peak memory is a child's too, so that nothing of this
+// process counts. Missed targets are reported, never turned into a failure.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemView>
@@ -13,35 +15,33 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Beispieldaten.h"
+#include "MalMelder.h"
 #include "Schreibblock.h"
+#include "Vergleichstabelle.h"
 #include "WidgetMain.h"
 
 namespace {
 
-constexpr int kEintraege = 32000;
+constexpr int kEintraege = Beispieldaten::kAnzahl;
 constexpr int kBreite = 660;
 constexpr int kHoehe = 400;
-constexpr std::uint64_t kSaat = 0x4b6f6c6962726178ULL;
 constexpr double kSpeicherGrenzeMb = 150.0;
 
 // Two searches: one more letter that keeps nearly every entry, and one that
@@ -54,90 +54,6 @@ struct Suche
 };
 constexpr Suche kSuchen[] = {{"breit", "", 'e'}, {"eng", "Somme", 'r'}};
 
-const char* const kWoerter[] = {
-    "Haus", "Garten", "Sommer", "Winter", "Frühling", "Herbst", "Straße", "Brücke", "Fluss",
-    "Wald", "Wiese", "Berg", "Stadt", "Dorf", "Kirche", "Schule", "Bahnhof", "Zug", "Fahrrad",
-    "Auto", "Termin", "Besprechung", "Rechnung", "Steuer", "Versicherung", "Arzt", "Apotheke",
-    "Einkauf", "Brot", "Milch", "Käse", "Butter", "Äpfel", "Birnen", "Kartoffeln", "Gemüse",
-    "Kuchen", "Geburtstag", "Geschenk", "Urlaub", "Reise", "Koffer", "Flughafen", "Hotel",
-    "Zimmer", "Schlüssel", "Tür", "Fenster", "Küche", "Wohnzimmer", "Keller", "Dachboden",
-    "Werkstatt", "Hammer", "Nagel", "Schraube", "Farbe", "Pinsel", "Tapete", "Lampe",
-    "Glühbirne", "Telefon", "Brief", "Paket", "Post", "Nachbar", "Freund", "Familie",
-    "Mutter", "Vater", "Schwester", "Bruder", "Oma", "Opa", "Kinder", "Hund", "Katze",
-    "Futter", "Tierarzt", "Verein", "Training", "Spiel", "Mannschaft", "Konzert", "Theater",
-    "Kino", "Buch", "Zeitung", "Bibliothek", "Rezept", "Suppe", "Braten", "Soße", "Nudeln",
-    "Reis", "Salat", "Gewürze", "Wochenmarkt", "Montag", "Dienstag", "Mittwoch", "Donnerstag",
-    "Freitag", "Samstag", "Sonntag", "morgens", "mittags", "abends", "heute", "morgen",
-    "übermorgen", "nächste", "Woche", "Monat", "Jahr", "wichtig", "dringend", "später",
-    "erledigen", "anrufen", "schreiben", "bezahlen", "abholen", "bringen", "kaufen", "reparieren",
-    "putzen", "waschen", "kochen", "backen", "pflanzen", "gießen", "mähen", "streichen",
-    "für", "mit", "ohne", "über", "unter", "neben", "zwischen", "und", "oder", "aber",
-    "noch", "schon", "nicht", "bitte", "danke", "groß", "klein", "alt", "neu", "schön",
-    "Müller", "Schmidt", "Schneider", "Fischer", "Weber", "Meyer", "Wagner", "Becker",
-    "Schulz", "Hoffmann", "Schäfer", "Koch", "Bauer", "Richter", "Klein", "Wolf",
-};
-const char* const kOrte[] = {"Hamburg", "München", "Köln", "Frankfurt", "Düsseldorf", "Bremen",
-    "Nürnberg", "Lübeck", "Göttingen", "Würzburg", "Osnabrück", "Saarbrücken"};
-const char* const kKategorien[] = {"Familie", "Verein", "Reisen", "Rezepte"};
-
-// Deterministic on every platform, unlike the standard distributions.
-class Zufall
-{
-public:
-    explicit Zufall(std::uint64_t saat) : zustand(saat) {}
-    std::uint64_t naechste()
-    {
-        std::uint64_t z = (zustand += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    int zwischen(int von, int bis) { return von + int(naechste() % std::uint64_t(bis - von + 1)); }
-
-private:
-    std::uint64_t zustand;
-};
-
-QByteArray latin1(const char* utf8) { return QString::fromUtf8(utf8).toLatin1(); }
-
-// Words joined by blanks up to a length drawn from [von, bis], cut there.
-QByteArray wortText(Zufall& zufall, int von, int bis)
-{
-    const int laenge = zufall.zwischen(von, bis);
-    QByteArray text;
-    while (text.size() < laenge) {
-        if (!text.isEmpty())
-            text += ' ';
-        text += latin1(kWoerter[zufall.zwischen(0, int(std::size(kWoerter)) - 1)]);
-    }
-    text.truncate(laenge);
-    return text;
-}
-
-// Half notes, half addresses, in random order; the store keeps its limits:
-// a street holds at most 184 characters, so an address's long text is cut there.
-void datendateiErzeugen(const QString& pfad)
-{
-    Schreibblock block;
-    for (int i = 0; i < int(std::size(kKategorien)); ++i)
-        block.modifyKategorie(latin1(kKategorien[i]).constData(), i + 2);
-    Zufall zufall(kSaat);
-    for (int i = 0; i < kEintraege; ++i) {
-        const int kategorie = zufall.zwischen(1, 6);
-        if (zufall.naechste() & 1) {
-            block.eintragEinfuegen(wortText(zufall, 10, 50).constData(),
-                                   wortText(zufall, 50, 400).constData(), kategorie);
-        } else {
-            const QByteArray plz = QByteArray::number(zufall.zwischen(10000, 99999));
-            const QByteArray ort = latin1(kOrte[zufall.zwischen(0, int(std::size(kOrte)) - 1)]);
-            block.eintragEinfuegen(wortText(zufall, 10, 50).constData(),
-                                   wortText(zufall, 50, 184).constData(), plz.constData(),
-                                   ort.constData(), kategorie);
-        }
-    }
-    block.dateiSpeichern(QFile::encodeName(pfad).constData());
-}
-
 void zeigerdateiSchreiben(const QString& verzeichnis, const QString& datendatei)
 {
     QFile zeiger(verzeichnis + "/Kolibrax.dat");
@@ -145,22 +61,6 @@ void zeigerdateiSchreiben(const QString& verzeichnis, const QString& datendatei)
         qFatal("cannot write the pointer file in %s", qPrintable(verzeichnis));
     zeiger.write(datendatei.toLatin1());
 }
-
-// Marks the first paint event of a viewport; the paint is done when the
-// event loop call that delivered it returns.
-class MalMelder : public QObject
-{
-public:
-    bool gemalt = false;
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        if (ereignis->type() == QEvent::Paint)
-            gemalt = true;
-        return QObject::eventFilter(objekt, ereignis);
-    }
-};
 
 QTableView* tabelle(WidgetMain* fenster)
 {
@@ -176,19 +76,6 @@ QLineEdit* suchfeld(WidgetMain* fenster)
     if (!feld)
         qFatal("the main window has no line edit named lineSuche");
     return feld;
-}
-
-// Delivers what is pending, which paints every widget that was marked dirty
-// once, the table among them; the viewport is painted by hand only when
-// nothing had marked it, so it is painted exactly once either way.
-void malen(QAbstractItemView* ansicht)
-{
-    MalMelder melder;
-    ansicht->viewport()->installEventFilter(&melder);
-    QCoreApplication::processEvents();
-    if (!melder.gemalt)
-        ansicht->viewport()->repaint();
-    ansicht->viewport()->removeEventFilter(&melder);
 }
 
 // Builds the window in the current working directory, shows it at the
@@ -212,73 +99,6 @@ std::unique_ptr<WidgetMain> fensterZeigen()
 }
 
 using Ergebnisliste = std::unique_ptr<ResultatShort[]>;
-
-int laenge(const Ergebnisliste& liste)
-{
-    int n = 0;
-    while (liste[n].getId() != 0)
-        ++n;
-    return n;
-}
-
-QString datumText(const tZeitpunkt& z)
-{
-    QString text = z.tag > 9 ? QString("%1").arg(z.tag) : QString("0%1").arg(z.tag);
-    text = z.monat > 9 ? QString("%1.%2").arg(text).arg(z.monat)
-                       : QString("%1.0%2").arg(text).arg(z.monat);
-    return QString("%1.%2").arg(text).arg(z.jahr);
-}
-
-// The side-by-side: a plain item table of the same size and columns.
-class Vergleichstabelle
-{
-public:
-    Vergleichstabelle()
-    {
-        rahmen.resize(kBreite, kHoehe);
-        tabelle = new QTableWidget(&rahmen);
-        tabelle->setGeometry(10, 30, kBreite - 22, kHoehe - 70);
-        tabelle->setColumnCount(5);
-        tabelle->setHorizontalHeaderLabels({"Nr", "Typ", "Titel", "Kategorie", "Datum"});
-        const int breiten[] = {50, 100, 250, 100, 100};
-        for (int spalte = 0; spalte < 5; ++spalte)
-            tabelle->setColumnWidth(spalte, breiten[spalte]);
-        tabelle->verticalHeader()->hide();
-        tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
-        tabelle->setSelectionMode(QAbstractItemView::SingleSelection);
-        tabelle->setSortingEnabled(false);
-        rahmen.show();
-        malen(tabelle);
-    }
-
-    void fuellen(const Ergebnisliste& liste, const tKategorie& kategorien)
-    {
-        const int n = laenge(liste);
-        tabelle->setRowCount(0);
-        tabelle->setRowCount(n);
-        for (int i = 0; i < n; ++i) {
-            const ResultatShort& r = liste[i];
-            const int typ = r.getTyp();
-            const int k = r.getKategorie();
-            tabelle->setItem(i, 0, new QTableWidgetItem(QString::number(r.getId())));
-            tabelle->setItem(i, 1, new QTableWidgetItem(typ == 1 ? "Notiz"
-                                                        : typ == 2 ? "Adresse" : "Unbekannt"));
-            tabelle->setItem(i, 2, new QTableWidgetItem(QString::fromLatin1(r.getFirst())));
-            tabelle->setItem(i, 3, new QTableWidgetItem(
-                k >= 1 && k <= kKategorieAnzahl
-                    ? QString::fromLatin1(kategorien.slot[k - 1],
-                                          int(strnlen(kategorien.slot[k - 1], kKategorieLaenge)))
-                    : QString()));
-            tabelle->setItem(i, 4, new QTableWidgetItem(datumText(r.getZeitpunkt())));
-        }
-        malen(tabelle);
-    }
-
-private:
-    QWidget rahmen;
-    QTableWidget* tabelle;
-};
 
 struct Umgebung
 {
@@ -322,8 +142,12 @@ WidgetMain* hauptfenster()
 
 Vergleichstabelle& vergleichstabelle()
 {
-    if (!umgebung->vergleich)
-        umgebung->vergleich = std::make_unique<Vergleichstabelle>();
+    // The same sizes as the main window and its table.
+    if (!umgebung->vergleich) {
+        WidgetMain* fenster = hauptfenster();
+        umgebung->vergleich =
+            std::make_unique<Vergleichstabelle>(fenster->size(), tabelle(fenster)->size());
+    }
     return *umgebung->vergleich;
 }
 
@@ -343,7 +167,7 @@ void BM_SucheFenster(benchmark::State& state, Suche suche)
     for (auto _ : state) {
         feld->setText(QString::fromUtf8(suche.vorher));
         feld->end(false);
-        malen(ansicht);
+        MalMelder::einmalMalen(ansicht);
 
         QElapsedTimer uhr;
         uhr.start();
@@ -355,7 +179,7 @@ void BM_SucheFenster(benchmark::State& state, Suche suche)
         QTest::keyClick(feld, suche.zeichen);
         const double aufbau = sekunden(uhr);
         uhr.restart();
-        malen(ansicht);
+        MalMelder::einmalMalen(ansicht);
         const double gemalt = sekunden(uhr);
         merken(name + "_store", store);
         merken(name + "_mehr", aufbau - store);
@@ -367,7 +191,7 @@ void BM_SucheFenster(benchmark::State& state, Suche suche)
     state.counters["zeilen"] = ansicht->model()->rowCount();
     state.counters["store_ms"] = median(name + "_store") * 1e3;
     feld->clear();
-    malen(ansicht);
+    MalMelder::einmalMalen(ansicht);
 }
 
 void BM_SucheTableWidget(benchmark::State& state, Suche suche)
@@ -382,11 +206,11 @@ void BM_SucheTableWidget(benchmark::State& state, Suche suche)
         Ergebnisliste alt = vorher.isEmpty()
             ? block.eintraegeAusgeben(0, 0)
             : block.eintraegeSuchen(vorher.toLatin1().constData(), 0, 0);
-        vergleich.fuellen(alt, kategorien);
+        vergleich.fuellen(alt.get(), kategorien);
         Ergebnisliste neu = block.eintraegeSuchen(text.constData(), 0, 0);
         QElapsedTimer uhr;
         uhr.start();
-        vergleich.fuellen(neu, kategorien);
+        vergleich.fuellen(neu.get(), kategorien);
         const double s = sekunden(uhr);
         merken(std::string("suche_") + suche.name + "_tablewidget", s);
         state.SetIterationTime(s);
@@ -411,7 +235,7 @@ void BM_GroesseFenster(benchmark::State& state)
         fenster->resize(breite, kHoehe);
         const double aufbau = sekunden(uhr);
         uhr.restart();
-        malen(ansicht);
+        MalMelder::einmalMalen(ansicht);
         const double gemalt = sekunden(uhr);
         merken("groesse_store", store);
         merken("groesse_mehr", aufbau - store);
@@ -421,7 +245,7 @@ void BM_GroesseFenster(benchmark::State& state)
         state.SetIterationTime(aufbau + gemalt);
     }
     fenster->resize(kBreite, kHoehe);
-    malen(ansicht);
+    MalMelder::einmalMalen(ansicht);
     state.counters["zeilen"] = ansicht->model()->rowCount();
     state.counters["store_ms"] = median("groesse_store") * 1e3;
 }
@@ -431,12 +255,12 @@ void BM_GroesseTableWidget(benchmark::State& state)
     Vergleichstabelle& vergleich = vergleichstabelle();
     Schreibblock& block = umgebung->vergleichsblock;
     const tKategorie& kategorien = *block.getKategorie();
-    vergleich.fuellen(block.eintraegeAusgeben(0, 0), kategorien);
+    vergleich.fuellen(block.eintraegeAusgeben(0, 0).get(), kategorien);
     for (auto _ : state) {
         Ergebnisliste liste = block.eintraegeAusgeben(0, 0);
         QElapsedTimer uhr;
         uhr.start();
-        vergleich.fuellen(liste, kategorien);
+        vergleich.fuellen(liste.get(), kategorien);
         const double s = sekunden(uhr);
         merken("groesse_tablewidget", s);
         state.SetIterationTime(s);
@@ -503,9 +327,9 @@ int speicherKind(const QString& verzeichnis)
     std::unique_ptr<WidgetMain> fenster = fensterZeigen();
     QTableView* ansicht = tabelle(fenster.get());
     QTest::keyClick(suchfeld(fenster.get()), 'e');
-    malen(ansicht);
+    MalMelder::einmalMalen(ansicht);
     fenster->resize(kBreite + 1, kHoehe);
-    malen(ansicht);
+    MalMelder::einmalMalen(ansicht);
     std::printf("spitzenspeicher_kb %ld\n", eigenerSpitzenspeicherKb());
     return 0;
 }
@@ -720,7 +544,7 @@ int main(int argc, char** argv)
     QDir().mkpath(u.mitDatei);
     QDir().mkpath(u.ohneDatei);
     try {
-        datendateiErzeugen(u.datendatei);
+        Beispieldaten::datendateiSchreiben(u.datendatei);
         u.vergleichsblock.dateiEinlesen(QFile::encodeName(u.datendatei).constData());
     } catch (int fehler) {
         qFatal("the store reported error %d while preparing the data file", fehler);
