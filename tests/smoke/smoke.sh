@@ -14,8 +14,9 @@ if [ "${1:-}" != "--im-xserver" ]; then
             exit 1
         }
     done
-    # 24 bits: xvfb-run's own default screen has 8, which the toolkit draws poorly.
-    exec timeout -k 10 300 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" \
+    # The screen is given, so that the grab's colours do not hang on the
+    # default of one xvfb-run version or another.
+    exec timeout -k 10 300 xvfb-run -a -s "-screen 0 1280x1024x24" \
         sh "$0" --im-xserver "$1" "$2"
 fi
 
