@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
@@ -51,6 +52,14 @@ void aktionBeschriften(QAction* ziel, const QString& text, const QString& menueT
     ziel->setText(menueText);
     ziel->setToolTip(tipp);
     ziel->setStatusTip(tipp);
+}
+
+// A file name as the store and the pointer file take it: in the file system's
+// encoding, so that a folder such as "Büro" can be used. For names in plain
+// ASCII these are the same bytes as their Latin-1 form.
+QByteArray dateiname(const QString& pfad)
+{
+    return QFile::encodeName(pfad);
 }
 
 } // namespace
@@ -381,11 +390,11 @@ void WidgetMain::init()
     // after a final line feed, or the first 498 characters of a longer line.
     while (zeiger.good())
         zeiger.getline(puffer, kZeilenPuffer);
-    datendatei = QString::fromLatin1(puffer);
+    datendatei = QFile::decodeName(puffer);
     zeiger.close();
 
     try {
-        schreibblock.dateiEinlesen(datendatei.toLatin1().constData());
+        schreibblock.dateiEinlesen(dateiname(datendatei).constData());
     } catch (int) {
         dateiStatus = 0;
         return;
@@ -413,7 +422,7 @@ void WidgetMain::menueDateiNeu()
                 return;
         }
         try {
-            schreibblock.dateiAnlegen(name.toLatin1().constData());
+            schreibblock.dateiAnlegen(dateiname(name).constData());
         } catch (int fehler) {
             fehlermeldungAusgeben(fehler);
             continue;
@@ -438,7 +447,7 @@ void WidgetMain::menueDateiOeffnen()
     if (!name.contains(QString::fromLatin1(".kbx")))
         name += QString::fromLatin1(".kbx");
     try {
-        schreibblock.dateiEinlesen(name.toLatin1().constData());
+        schreibblock.dateiEinlesen(dateiname(name).constData());
     } catch (int fehler) {
         fehlermeldungAusgeben(fehler);
         return;
@@ -454,7 +463,7 @@ void WidgetMain::menueDateiOeffnen()
 int WidgetMain::menueDateiSpeichern()
 {
     try {
-        schreibblock.dateiSpeichern(datendatei.toLatin1().constData());
+        schreibblock.dateiSpeichern(dateiname(datendatei).constData());
     } catch (int fehler) {
         if (!vorherigeDatendatei.isNull())
             datendatei = vorherigeDatendatei;
@@ -476,7 +485,7 @@ void WidgetMain::zeigerdateiSchreiben()
     std::ofstream zeiger(kZeigerdatei);
     if (!zeiger.is_open())
         return;
-    const QByteArray pfad = datendatei.toLatin1();
+    const QByteArray pfad = dateiname(datendatei);
     zeiger.write(pfad.constData(), pfad.size());
     zeiger.close();
 }

@@ -104,6 +104,7 @@ private slots:
     void oeffnenFehler();
     void speichern();
     void speichernZeigerdateiNichtSchreibbar();
+    void umlauteImPfad();
     void speichernUnter();
     void speichernUnterVorhandeneDatei_data();
     void speichernUnterVorhandeneDatei();
@@ -336,6 +337,33 @@ void tst_WidgetMainDatei::speichernZeigerdateiNichtSchreibbar()
     QCOMPARE(w->menueDateiSpeichern(), 1);
     QCOMPARE(w->dateiStatus, 2);
     QCOMPARE(groesse(beispiel), kKopf + 3 * kEintrag);
+}
+
+void tst_WidgetMainDatei::umlauteImPfad()
+{
+    // A folder named as German users name them: create, save, reopen.
+    QVERIFY(QDir(ordner->pfad()).mkdir(QString::fromUtf8("Büro")));
+    const QString pfad = ordner->pfad(QString::fromUtf8("Büro/Notizen für Jörg.kbx"));
+    fensterMachen();
+    frage->speichernNamen << ordner->pfad(QString::fromUtf8("Büro/Notizen für Jörg"));
+    ausloesen(w.get(), "ActionDateiNeu");
+    QCOMPARE(w->datendatei, pfad);
+    QCOMPARE(groesse(pfad), 0);
+
+    aendern();
+    QCOMPARE(w->menueDateiSpeichern(), 1);
+    QCOMPARE(groesse(pfad), kKopf + kEintrag);
+    QCOMPARE(inhalt(QStringLiteral("Kolibrax.dat")), QFile::encodeName(pfad));
+
+    PruefFenster neu;
+    QCOMPARE(neu.dateiStatus, 2);
+    QCOMPARE(neu.datendatei, pfad);
+    QCOMPARE(neu.windowTitle(), titel(pfad));
+
+    frage->oeffnenNamen << pfad;
+    ausloesen(w.get(), "ActionDateiOeffnen");
+    QCOMPARE(w->dateiStatus, 2);
+    QCOMPARE(w->tableHaupt->model()->rowCount(), 1);
 }
 
 void tst_WidgetMainDatei::speichernUnter()
