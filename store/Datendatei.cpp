@@ -165,9 +165,14 @@ void Datendatei::lesen(const char* pfad, tKategorie& kategorien, Kette& kette)
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
         throw 120;
 
+    // No bigger than the file needs: a large buffer is fresh memory, and
+    // touching it costs more than reading a small file.
+    const std::size_t satzPlatz = info.st_size > 0
+        ? static_cast<std::size_t>(info.st_size) / kSatzGroesse + 1 : 1;
+    const std::size_t jePuffer = satzPlatz < kSaetzeJePuffer ? satzPlatz : kSaetzeJePuffer;
     std::unique_ptr<unsigned char[]> puffer;
     try {
-        puffer.reset(new unsigned char[kSaetzeJePuffer * kSatzGroesse]);
+        puffer.reset(new unsigned char[jePuffer * kSatzGroesse]);
     } catch (const std::bad_alloc&) {
         throw 201;
     }
@@ -177,12 +182,12 @@ void Datendatei::lesen(const char* pfad, tKategorie& kategorien, Kette& kette)
 
     int vorherigeId = 0;
     for (;;) {
-        const std::size_t n = vollLesen(fd, puffer.get(), kSaetzeJePuffer * kSatzGroesse);
+        const std::size_t n = vollLesen(fd, puffer.get(), jePuffer * kSatzGroesse);
         // A trailing part of a record is ignored.
         const std::size_t saetze = n / kSatzGroesse;
         for (std::size_t i = 0; i < saetze; ++i)
             satzLesen(puffer.get() + i * kSatzGroesse, kette, vorherigeId);
-        if (n < kSaetzeJePuffer * kSatzGroesse)
+        if (n < jePuffer * kSatzGroesse)
             break;
     }
 }

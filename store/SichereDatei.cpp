@@ -70,7 +70,8 @@ SichereDatei::~SichereDatei()
 void SichereDatei::oeffnen(const char* pfad)
 {
     try {
-        puffer.reset(new unsigned char[kPuffer]);
+        puffer.reset(new unsigned char[kStartPuffer]);
+        groesse = kStartPuffer;
         ziel = pfad;
     } catch (const std::bad_alloc&) {
         throw fehler;
@@ -125,9 +126,9 @@ void SichereDatei::oeffnen(const char* pfad)
 void SichereDatei::schreiben(const void* daten, std::size_t anzahl)
 {
     const auto* p = static_cast<const unsigned char*>(daten);
-    if (anzahl > kPuffer - belegt) {
-        leeren();
-        if (anzahl >= kPuffer) {
+    if (anzahl > groesse - belegt) {
+        raumSchaffen(anzahl);
+        if (anzahl > groesse - belegt) {
             alleSchreiben(p, anzahl);
             return;
         }
@@ -143,11 +144,29 @@ void SichereDatei::schreiben(const char* text)
 
 unsigned char* SichereDatei::platz(std::size_t anzahl)
 {
-    if (anzahl > kPuffer - belegt)
-        leeren();
+    if (anzahl > groesse - belegt)
+        raumSchaffen(anzahl);
     unsigned char* p = puffer.get() + belegt;
     belegt += anzahl;
     return p;
+}
+
+void SichereDatei::raumSchaffen(std::size_t anzahl)
+{
+    std::size_t neu = groesse;
+    while (neu < kPuffer && anzahl > neu - belegt)
+        neu *= 2;
+    if (neu > groesse) {
+        std::unique_ptr<unsigned char[]> groesser(new (std::nothrow) unsigned char[neu]);
+        if (groesser) {
+            std::memcpy(groesser.get(), puffer.get(), belegt);
+            puffer = std::move(groesser);
+            groesse = neu;
+            if (anzahl <= groesse - belegt)
+                return;
+        }
+    }
+    leeren();
 }
 
 void SichereDatei::leeren()

@@ -13,7 +13,10 @@
 class SichereDatei
 {
 public:
+    // The buffer starts small and grows up to kPuffer: a small file then
+    // touches no more fresh memory than it needs.
     static constexpr std::size_t kPuffer = 256 * 1024;
+    static constexpr std::size_t kStartPuffer = 16 * 1024;
 
     explicit SichereDatei(int fehler);
     ~SichereDatei();
@@ -23,7 +26,7 @@ public:
     void oeffnen(const char* pfad);
     void schreiben(const void* daten, std::size_t anzahl);
     void schreiben(const char* text);
-    // Room for anzahl (at most kPuffer) bytes in the buffer, to be filled
+    // Room for anzahl (at most kStartPuffer) bytes in the buffer, to be filled
     // before the next call.
     unsigned char* platz(std::size_t anzahl);
     void abschliessen();
@@ -32,6 +35,8 @@ private:
     [[noreturn]] void scheitern();
     void verwerfen();
     void leeren();
+    // Makes room for anzahl more bytes, by growing the buffer or emptying it.
+    void raumSchaffen(std::size_t anzahl);
     void alleSchreiben(const unsigned char* daten, std::size_t anzahl);
 
     int fehler;
@@ -42,5 +47,6 @@ private:
     std::string ordner;
     std::string temp;
     std::unique_ptr<unsigned char[]> puffer;
+    std::size_t groesse = 0;
     std::size_t belegt = 0;
 };
