@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "Dateizugriff.h"
 #include "Schreibblock.h"
 
 namespace {
@@ -300,6 +301,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     }
     if (verzeichnis.empty())
         befund("no temporary directory");
+    // The saves only serve as an oracle here; their fsyncs would cap the run
+    // at a few hundred inputs a second and test nothing about the reader.
+    Dateizugriff ohneSync = Dateizugriff::system();
+    ohneSync.synchronisieren = [](int) { return 0; };
+    ohneSync.ordnerSynchronisieren = [](const char*) {};
+    Dateizugriff::setzen(ohneSync);
     eingabePfad = verzeichnis + "/eingabe.kbx";
     basisPfad = verzeichnis + "/basis.kbx";
     rundPfad = verzeichnis + "/rund.kbx";
