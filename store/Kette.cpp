@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Adresse.h"
+#include "Eingabepruefung.h"
 #include "Grenzen.h"
 #include "Kettenglied.h"
 #include "Notiz.h"
@@ -34,33 +35,6 @@ void endeSetzen(T& r)
 bool passt(const Eintrag& e, int kategorie, int typ)
 {
     return (kategorie == 0 || kategorie == e.getKategorie()) && (typ == 0 || typ == e.getTyp());
-}
-
-void filterPruefen(int kategorie, int typ)
-{
-    if (Grenzen::ueber(kategorie, Grenzen::kMaxFilterKategorie))
-        throw 301;
-    if (Grenzen::ueber(typ, Grenzen::kMaxTyp))
-        throw 302;
-}
-
-void notizPruefen(const char* titel, const char* text, int kategorie)
-{
-    if (Grenzen::ueber(kategorie, Grenzen::kMaxKategorie))
-        throw 301;
-    Textfeld::pruefen(titel, Notiz::kTitelGroesse - 1, 331);
-    Textfeld::pruefen(text, Notiz::kTextGroesse - 1, 332);
-}
-
-void adressePruefen(const char* name, const char* strasse, const char* plz, const char* ort,
-                    int kategorie)
-{
-    if (Grenzen::ueber(kategorie, Grenzen::kMaxKategorie))
-        throw 301;
-    Textfeld::pruefen(name, Adresse::kNameGroesse - 1, 341);
-    Textfeld::pruefen(strasse, Adresse::kStrasseGroesse - 1, 342);
-    Textfeld::pruefen(plz, Adresse::kPlzGroesse - 1, 343);
-    Textfeld::pruefen(ort, Adresse::kOrtGroesse - 1, 344);
 }
 
 // The texts fit their record fields, and the element holds zeros.
@@ -95,7 +69,7 @@ Kette::~Kette()
 
 void Kette::einfuegen(const char* titel, const char* text, int kategorie, tZeitpunkt zeitpunkt)
 {
-    notizPruefen(titel, text, kategorie);
+    Eingabepruefung::notiz(titel, text, kategorie);
     std::unique_ptr<Kettenglied> glied;
     std::unique_ptr<Notiz> notiz;
     try {
@@ -115,7 +89,7 @@ void Kette::einfuegen(const char* titel, const char* text, int kategorie, tZeitp
 void Kette::einfuegen(const char* name, const char* strasse, const char* plz, const char* ort,
                       int kategorie, tZeitpunkt zeitpunkt)
 {
-    adressePruefen(name, strasse, plz, ort, kategorie);
+    Eingabepruefung::adresse(name, strasse, plz, ort, kategorie);
     std::unique_ptr<Kettenglied> glied;
     std::unique_ptr<Adresse> adresse;
     try {
@@ -167,14 +141,14 @@ Eintrag* Kette::finden(int id) const
 
 void Kette::aendern(int id, const char* titel, const char* text, int kategorie)
 {
-    notizPruefen(titel, text, kategorie);
+    Eingabepruefung::notiz(titel, text, kategorie);
     finden(id)->setAllAttribute(kategorie, titel, text, "", "");
 }
 
 void Kette::aendern(int id, const char* name, const char* strasse, const char* plz,
                     const char* ort, int kategorie)
 {
-    adressePruefen(name, strasse, plz, ort, kategorie);
+    Eingabepruefung::adresse(name, strasse, plz, ort, kategorie);
     finden(id)->setAllAttribute(kategorie, name, strasse, plz, ort);
 }
 
@@ -224,7 +198,7 @@ std::unique_ptr<ResultatBig[]> Kette::alleAusgeben() const
 
 std::unique_ptr<ResultatShort[]> Kette::ausgeben(int kategorie, int typ) const
 {
-    filterPruefen(kategorie, typ);
+    Eingabepruefung::filter(kategorie, typ);
     std::size_t anzahl = 0;
     for (const Kettenglied* g = anker->nachfolger; g != anker; g = g->nachfolger)
         anzahl += passt(*g->eintrag, kategorie, typ);
@@ -240,7 +214,7 @@ std::unique_ptr<ResultatShort[]> Kette::ausgeben(int kategorie, int typ) const
 
 std::unique_ptr<ResultatShort[]> Kette::ausgeben(const char* text, int kategorie, int typ) const
 {
-    filterPruefen(kategorie, typ);
+    Eingabepruefung::filter(kategorie, typ);
     if (text == nullptr)
         throw 303;
     // The texts are searched in place; only the hits get a record, so the

@@ -5,12 +5,11 @@
 #include <new>
 #include <unistd.h>
 
-#include "Adresse.h"
+#include "Eingabepruefung.h"
 #include "Datendatei.h"
 #include "Export.h"
 #include "Grenzen.h"
 #include "Kette.h"
-#include "Notiz.h"
 #include "Textfeld.h"
 
 namespace
@@ -20,33 +19,6 @@ void standardKategorien(tKategorie& k)
     std::memset(&k, 0, sizeof k);
     std::strcpy(k.slot[0], "privat");
     std::strcpy(k.slot[1], "gesch\xe4" "ftlich");
-}
-
-void filterPruefen(int kategorie, int typ)
-{
-    if (Grenzen::ueber(kategorie, Grenzen::kMaxFilterKategorie))
-        throw 301;
-    if (Grenzen::ueber(typ, Grenzen::kMaxTyp))
-        throw 302;
-}
-
-void notizPruefen(const char* titel, const char* text, int kategorie)
-{
-    if (Grenzen::ueber(kategorie, Grenzen::kMaxKategorie))
-        throw 301;
-    Textfeld::pruefen(titel, Notiz::kTitelGroesse - 1, 331);
-    Textfeld::pruefen(text, Notiz::kTextGroesse - 1, 332);
-}
-
-void adressePruefen(const char* name, const char* strasse, const char* plz, const char* ort,
-                    int kategorie)
-{
-    if (Grenzen::ueber(kategorie, Grenzen::kMaxKategorie))
-        throw 301;
-    Textfeld::pruefen(name, Adresse::kNameGroesse - 1, 341);
-    Textfeld::pruefen(strasse, Adresse::kStrasseGroesse - 1, 342);
-    Textfeld::pruefen(plz, Adresse::kPlzGroesse - 1, 343);
-    Textfeld::pruefen(ort, Adresse::kOrtGroesse - 1, 344);
 }
 
 std::unique_ptr<Kette> neueKette()
@@ -68,14 +40,14 @@ Schreibblock::~Schreibblock() = default;
 
 std::unique_ptr<ResultatShort[]> Schreibblock::eintraegeAusgeben(int kategorie, int typ)
 {
-    filterPruefen(kategorie, typ);
+    Eingabepruefung::filter(kategorie, typ);
     return kette->ausgeben(kategorie, typ);
 }
 
 std::unique_ptr<ResultatShort[]> Schreibblock::eintraegeSuchen(const char* text, int kategorie,
                                                                int typ)
 {
-    filterPruefen(kategorie, typ);
+    Eingabepruefung::filter(kategorie, typ);
     if (text == nullptr)
         throw 303;
     return kette->ausgeben(text, kategorie, typ);
@@ -90,14 +62,14 @@ std::unique_ptr<ResultatBig> Schreibblock::eintragAusgeben(int id)
 
 void Schreibblock::eintragEinfuegen(const char* titel, const char* text, int kategorie)
 {
-    notizPruefen(titel, text, kategorie);
+    Eingabepruefung::notiz(titel, text, kategorie);
     kette->einfuegen(titel, text, kategorie, tZeitpunkt(1));
 }
 
 void Schreibblock::eintragEinfuegen(const char* name, const char* strasse, const char* plz,
                                     const char* ort, int kategorie)
 {
-    adressePruefen(name, strasse, plz, ort, kategorie);
+    Eingabepruefung::adresse(name, strasse, plz, ort, kategorie);
     kette->einfuegen(name, strasse, plz, ort, kategorie, tZeitpunkt(1));
 }
 
@@ -105,7 +77,7 @@ void Schreibblock::eintragAendern(int id, const char* titel, const char* text, i
 {
     if (Grenzen::ueber(id, Grenzen::kMaxId))
         throw 304;
-    notizPruefen(titel, text, kategorie);
+    Eingabepruefung::notiz(titel, text, kategorie);
     kette->aendern(id, titel, text, kategorie);
 }
 
@@ -114,7 +86,7 @@ void Schreibblock::eintragAendern(int id, const char* name, const char* strasse,
 {
     if (Grenzen::ueber(id, Grenzen::kMaxId))
         throw 304;
-    adressePruefen(name, strasse, plz, ort, kategorie);
+    Eingabepruefung::adresse(name, strasse, plz, ort, kategorie);
     kette->aendern(id, name, strasse, plz, ort, kategorie);
 }
 
