@@ -137,6 +137,8 @@ WidgetMain::WidgetMain(QWidget* parent, const char* name, Qt::WindowFlags fl)
     tableHaupt->setGeometry(QRect(0, 30, 660, 400));
     tabelle = new EintragTabelle(tableHaupt);
     tableHaupt->setModel(tabelle);
+    // Cells hold one line, cut at their edge.
+    tableHaupt->setWordWrap(false);
     tableHaupt->horizontalHeader()->setSectionsMovable(false);
     tableHaupt->verticalHeader()->setSectionsMovable(false);
     tableHaupt->setEditTriggers(QAbstractItemView::NoEditTriggers);
