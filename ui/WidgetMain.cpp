@@ -19,6 +19,7 @@
 #include <fstream>
 
 #include "EintragTabelle.h"
+#include "EintragZeichner.h"
 #include "Rueckfrage.h"
 #include "images/MimeSourceRegistry.h"
 
@@ -137,8 +138,10 @@ WidgetMain::WidgetMain(QWidget* parent, const char* name, Qt::WindowFlags fl)
     tableHaupt->setGeometry(QRect(0, 30, 660, 400));
     tabelle = new EintragTabelle(tableHaupt);
     tableHaupt->setModel(tabelle);
-    // Cells hold one line, cut at their edge.
+    // Cells hold one line, cut at their edge, and keep their laid-out texts
+    // from one rebuild to the next.
     tableHaupt->setWordWrap(false);
+    tableHaupt->setItemDelegate(new EintragZeichner(tableHaupt));
     tableHaupt->horizontalHeader()->setSectionsMovable(false);
     tableHaupt->verticalHeader()->setSectionsMovable(false);
     tableHaupt->setEditTriggers(QAbstractItemView::NoEditTriggers);
