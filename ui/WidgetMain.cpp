@@ -63,6 +63,15 @@ QByteArray dateiname(const QString& pfad)
     return QFile::encodeName(pfad);
 }
 
+// The extension rule: ".kbx" is appended to a chosen name that holds it
+// nowhere (case-sensitive). A cancelled dialog stays an empty name.
+QString mitEndung(QString name)
+{
+    if (!name.isEmpty() && !name.contains(QString::fromLatin1(".kbx")))
+        name += QString::fromLatin1(".kbx");
+    return name;
+}
+
 } // namespace
 
 WidgetMain::WidgetMain(QWidget* parent, const char* name, Qt::WindowFlags fl)
@@ -414,11 +423,9 @@ void WidgetMain::menueDateiNeu()
     if (!aenderungenSichern())
         return;
     for (;;) {
-        QString name = rueckfrage->dateinameSpeichern();
+        const QString name = mitEndung(rueckfrage->dateinameSpeichern());
         if (name.isEmpty())
             return;
-        if (!name.contains(QString::fromLatin1(".kbx")))
-            name += QString::fromLatin1(".kbx");
         if (QFileInfo::exists(name)) {
             const Rueckfrage::Antwort antwort = rueckfrage->ueberschreiben(name);
             if (antwort == Rueckfrage::NichtSpeichern)
@@ -432,12 +439,7 @@ void WidgetMain::menueDateiNeu()
             fehlermeldungAusgeben(fehler);
             continue;
         }
-        datendatei = name;
-        titelSetzen();
-        vorherigeDatendatei = QString();
-        dateiStatus = 2;
-        schaltflaechenAendern(true);
-        eintraegeDarstellen();
+        dateiUebernehmen(name);
         return;
     }
 }
@@ -446,17 +448,20 @@ void WidgetMain::menueDateiOeffnen()
 {
     if (!aenderungenSichern())
         return;
-    QString name = rueckfrage->dateinameOeffnen();
+    const QString name = mitEndung(rueckfrage->dateinameOeffnen());
     if (name.isEmpty())
         return;
-    if (!name.contains(QString::fromLatin1(".kbx")))
-        name += QString::fromLatin1(".kbx");
     try {
         schreibblock.dateiEinlesen(dateiname(name).constData());
     } catch (int fehler) {
         fehlermeldungAusgeben(fehler);
         return;
     }
+    dateiUebernehmen(name);
+}
+
+void WidgetMain::dateiUebernehmen(const QString& name)
+{
     datendatei = name;
     titelSetzen();
     vorherigeDatendatei = QString();
@@ -497,11 +502,9 @@ void WidgetMain::zeigerdateiSchreiben()
 
 void WidgetMain::menueDateiSpeichernUnter()
 {
-    QString name = rueckfrage->dateinameSpeichern();
+    const QString name = mitEndung(rueckfrage->dateinameSpeichern());
     if (name.isEmpty())
         return;
-    if (!name.contains(QString::fromLatin1(".kbx")))
-        name += QString::fromLatin1(".kbx");
     if (QFileInfo::exists(name) && rueckfrage->ueberschreiben(name) != Rueckfrage::Speichern)
         return;
     vorherigeDatendatei = datendatei;

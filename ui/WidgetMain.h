@@ -107,6 +107,8 @@ private slots:
 private:
     void zeigerdateiSchreiben();
     void titelSetzen();
+    // A data file created or opened: it becomes the current one.
+    void dateiUebernehmen(const QString& name);
 
     EintragTabelle* tabelle;
     std::unique_ptr<Rueckfrage> rueckfrage;
