@@ -17,6 +17,9 @@ public:
         kategorie(1, QByteArray("gesch\xe4" "ftlich"));
     }
 
+    // A text written in this UTF-8 source, as the Latin-1 bytes of the file.
+    static QByteArray latin1(const char* utf8) { return QString::fromUtf8(utf8).toLatin1(); }
+
     Testdatei& kategorie(int slot, const QByteArray& name)
     {
         kategorien_.replace(slot * 30, 30, QByteArray(30, '\0'));

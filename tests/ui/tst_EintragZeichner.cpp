@@ -20,10 +20,7 @@
 
 namespace {
 
-QByteArray latin1(const char* utf8)
-{
-    return QString::fromUtf8(utf8).toLatin1();
-}
+const auto latin1 = &Testdatei::latin1;
 
 // Short and long titles (the long ones are cut in the 250-pixel column),
 // categories with umlauts and empty ones.

@@ -16,10 +16,7 @@
 
 namespace {
 
-QByteArray latin1(const char* utf8)
-{
-    return QString::fromUtf8(utf8).toLatin1();
-}
+const auto latin1 = &Testdatei::latin1;
 
 // Six entries with known numbers 1 to 6 after reading.
 Testdatei beispiel()
