@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "Beispieldaten.h"
+#include "Testdaten.h"
 #include "MalMelder.h"
 #include "Schreibblock.h"
 #include "Vergleichstabelle.h"
@@ -39,20 +39,20 @@
 
 namespace {
 
-constexpr int kEintraege = Beispieldaten::kAnzahl;
+constexpr int kEintraege = Testdaten::kAnzahl;
 constexpr int kBreite = 660;
 constexpr int kHoehe = 400;
 constexpr double kSpeicherGrenzeMb = 150.0;
 
 // Two searches: one more letter that keeps nearly every entry, and one that
-// completes a word and keeps a few thousand.
+// completes the sample data's search word and keeps a few thousand.
 struct Suche
 {
     const char* name;
     const char* vorher;
     char zeichen;
 };
-constexpr Suche kSuchen[] = {{"breit", "", 'e'}, {"eng", "Somme", 'r'}};
+constexpr Suche kSuchen[] = {{"breit", "", 'e'}, {"eng", "Birn", 'e'}};
 
 void zeigerdateiSchreiben(const QString& verzeichnis, const QString& datendatei)
 {
@@ -544,7 +544,8 @@ int main(int argc, char** argv)
     QDir().mkpath(u.mitDatei);
     QDir().mkpath(u.ohneDatei);
     try {
-        Beispieldaten::datendateiSchreiben(u.datendatei);
+        if (!Testdaten().dateiSchreiben(QFile::encodeName(u.datendatei).toStdString()))
+            qFatal("cannot write the data file");
         u.vergleichsblock.dateiEinlesen(QFile::encodeName(u.datendatei).constData());
     } catch (int fehler) {
         qFatal("the store reported error %d while preparing the data file", fehler);
