@@ -343,7 +343,7 @@ void WidgetMain::closeEvent(QCloseEvent* ereignis)
 
 bool WidgetMain::aenderungenSichern()
 {
-    if (dateiStatus != 1)
+    if (dateiStatus != kGeaendert)
         return true;
     switch (rueckfrage->aenderungenSpeichern()) {
     case Rueckfrage::Speichern:
@@ -354,6 +354,11 @@ bool WidgetMain::aenderungenSichern()
         break;
     }
     return false;
+}
+
+void WidgetMain::datenGeaendert()
+{
+    dateiStatus = kGeaendert;
 }
 
 void WidgetMain::schaltflaechenAendern(bool zustand)
@@ -396,7 +401,7 @@ void WidgetMain::init()
     // no message.
     std::ifstream zeiger(kZeigerdatei);
     if (!zeiger.is_open()) {
-        dateiStatus = 0;
+        dateiStatus = kKeineDatei;
         return;
     }
     char puffer[kZeilenPuffer] = {};
@@ -410,10 +415,10 @@ void WidgetMain::init()
     try {
         schreibblock.dateiEinlesen(dateiname(datendatei).constData());
     } catch (int) {
-        dateiStatus = 0;
+        dateiStatus = kKeineDatei;
         return;
     }
-    dateiStatus = 2;
+    dateiStatus = kGesichert;
     titelSetzen();
     schaltflaechenAendern(true);
 }
@@ -465,7 +470,7 @@ void WidgetMain::dateiUebernehmen(const QString& name)
     datendatei = name;
     titelSetzen();
     vorherigeDatendatei = QString();
-    dateiStatus = 2;
+    dateiStatus = kGesichert;
     schaltflaechenAendern(true);
     eintraegeDarstellen();
 }
@@ -484,7 +489,7 @@ int WidgetMain::menueDateiSpeichern()
     vorherigeDatendatei = QString();
     zeigerdateiSchreiben();
     titelSetzen();
-    dateiStatus = 2;
+    dateiStatus = kGesichert;
     return 1;
 }
 

@@ -27,6 +27,11 @@ class WidgetMain : public QMainWindow
     Q_OBJECT
 
 public:
+    // The values of dateiStatus.
+    static constexpr int kKeineDatei = 0;
+    static constexpr int kGeaendert = 1;  // changed since the last save or load
+    static constexpr int kGesichert = 2;  // saved or loaded
+
     explicit WidgetMain(QWidget* parent = nullptr, const char* name = nullptr,
                         Qt::WindowFlags fl = Qt::Window);
     ~WidgetMain() override;
@@ -79,6 +84,9 @@ protected:
     // Asks about unsaved changes (state 1 only) and saves when told to.
     // True when the caller may go on and drop the store's content.
     bool aenderungenSichern();
+
+    // A command changed the store: "Beenden" will ask about saving.
+    void datenGeaendert();
 
 protected slots:
     virtual void languageChange();
