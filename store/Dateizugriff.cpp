@@ -12,6 +12,11 @@ int sysOeffnen(const char* pfad, int flags, mode_t modus)
     return ::open(pfad, flags, modus);
 }
 
+int sysSchreibbar(const char* pfad)
+{
+    return ::faccessat(AT_FDCWD, pfad, W_OK, AT_EACCESS);
+}
+
 void sysOrdnerSynchronisieren(const char* ordner)
 {
     const int fd = ::open(ordner, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -30,7 +35,7 @@ Dateizugriff& zugriff()
 
 Dateizugriff Dateizugriff::system()
 {
-    return {sysOeffnen, ::write, ::fchmod, ::fsync, ::close, ::rename, sysOrdnerSynchronisieren};
+    return {sysSchreibbar, sysOeffnen, ::write, ::fchmod, ::fsync, ::close, ::rename, sysOrdnerSynchronisieren};
 }
 
 const Dateizugriff& Dateizugriff::aktuell()

@@ -8,6 +8,9 @@
 // replace the fsyncs to time the rest on its own.
 struct Dateizugriff
 {
+    // 0 when the caller may write the existing file at pfad, as an open for
+    // writing would decide it (effective ids).
+    int (*schreibbar)(const char* pfad);
     int (*oeffnen)(const char* pfad, int flags, mode_t modus);
     ssize_t (*schreiben)(int fd, const void* daten, std::size_t anzahl);
     int (*rechteSetzen)(int fd, mode_t modus);

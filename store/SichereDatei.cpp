@@ -83,6 +83,10 @@ void SichereDatei::oeffnen(const char* pfad)
     if (!zielAufloesen(ziel, info, vorhanden))
         throw fehler;
     const Dateizugriff& z = Dateizugriff::aktuell();
+    // The rename asks only the directory, so it would replace a file that the
+    // caller may not write; such a file is refused before anything is written.
+    if (vorhanden && z.schreibbar(ziel.c_str()) != 0)
+        throw fehler;
     if (vorhanden && !S_ISREG(info.st_mode)) {
         // Renaming over a device node or a FIFO would destroy it. Non-blocking
         // open, so that a FIFO without a reader fails instead of hanging.

@@ -8,7 +8,8 @@
 // bytes go to a new file beside the target, which replaces the target by a
 // rename only after every write, the fsync and the close have succeeded.
 // A target that exists but is no regular file (a device, a FIFO) cannot be
-// replaced and is written in place. Every failure throws the error number
+// replaced and is written in place. A target that the caller may not write
+// is refused, although the rename would replace it. Every failure throws the error number
 // given to the constructor; an unfinished temporary file is removed.
 class SichereDatei
 {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
 #include <random>
 #include <string>
 #include <sys/resource.h>
@@ -42,6 +43,7 @@ struct Stoerung
         errno = EIO;
         return true;
     }
+    static int schreibbar(const char* p) { return trifft() ? -1 : ::faccessat(AT_FDCWD, p, W_OK, AT_EACCESS); }
     static int oeffnen(const char* p, int f, mode_t m) { return trifft() ? -1 : ::open(p, f, m); }
     static ssize_t schreiben(int fd, const void* d, std::size_t n)
     {
@@ -72,6 +74,7 @@ public:
         Stoerung::hoechstens = hoechstens;
         Stoerung::schreibAufrufe = 0;
         Dateizugriff z = Dateizugriff::system();
+        z.schreibbar = Stoerung::schreibbar;
         z.oeffnen = Stoerung::oeffnen;
         z.schreiben = Stoerung::schreiben;
         z.rechteSetzen = Stoerung::rechte;
@@ -167,8 +170,9 @@ TEST_F(Sicher, FehlerBeiJedemAufrufLaesstDieAlteDatei)
                 ::stat(ziel.c_str(), &info);
                 EXPECT_EQ(info.st_mode & 07777, 0640u);
             }
-            // open, fchmod, the writes, fsync, close and rename were each hit.
-            EXPECT_GE(n, 7) << a.name;
+            // The write check, open, fchmod, the writes, fsync, close and
+            // rename were each hit.
+            EXPECT_GE(n, 8) << a.name;
         }
         ::unlink(ziel.c_str());
     }
@@ -257,6 +261,96 @@ TEST_F(Sicher, DateigroessengrenzeImKindprozess)
         ::unlink((ordner / "export").c_str());
     }
     EXPECT_EQ(ordner.inhalt(), "daten.kbx ");
+}
+
+namespace
+{
+constexpr uid_t kNobody = 65534;
+// Exit codes of the child that cannot be error numbers.
+constexpr int kKeinWechsel = 2;
+constexpr int kOrdnerFremd = 3;
+
+struct Schutzfall
+{
+    const char* name;
+    mode_t modus;
+    bool verweis;  // saved through a symbolic link to the file
+    bool fremd;    // the file belongs to root, not to the saving user
+    bool erlaubt;
+};
+
+const Schutzfall kSchutzfaelle[] = {
+    {"schreibgeschuetzt", 0444, false, false, false},
+    {"nur lesbar fuer den Eigentuemer", 0400, false, false, false},
+    {"Verweis auf schreibgeschuetzte Datei", 0444, true, false, false},
+    {"fremde Datei", 0644, false, true, false},
+    {"beschreibbar", 0644, false, false, true},
+    {"Verweis auf beschreibbare Datei", 0604, true, false, true},
+};
+}
+
+// The directory is writable for everyone, so the rename alone would replace
+// the file; only the file's own permission may decide. Root may write any
+// file, so the save runs in a child that has dropped to nobody.
+TEST_F(Sicher, SchreibgeschuetzteDateiWirdNichtErsetzt)
+{
+    const bool root = ::geteuid() == 0;
+    ASSERT_EQ(::chmod(ordner.pfad.c_str(), 0777), 0);
+    const std::string ziel = ordner / "ziel";
+    const std::string verweis = ordner / "verweis";
+    for (const Aktion& a : kAktionen) {
+        const std::string vergleich = ordner / "vergleich";
+        a.aufruf(neu, vergleich.c_str());
+        const std::string neuesBild = lesen(vergleich);
+        ::unlink(vergleich.c_str());
+        for (const Schutzfall& f : kSchutzfaelle) {
+            SCOPED_TRACE(std::string(a.name) + ", " + f.name);
+            if (f.fremd && !root)
+                continue; // no one else's file to try
+            schreiben(ziel, altBild);
+            if (root && !f.fremd) {
+                ASSERT_EQ(::chown(ziel.c_str(), kNobody, kNobody), 0);
+            }
+            ASSERT_EQ(::chmod(ziel.c_str(), f.modus), 0);
+            if (f.verweis) {
+                ASSERT_EQ(::symlink("ziel", verweis.c_str()), 0);
+            }
+            const std::string pfadDesAufrufs = f.verweis ? verweis : ziel;
+            const pid_t kind = ::fork();
+            ASSERT_GE(kind, 0);
+            if (kind == 0) {
+                if (root) {
+                    ::setgroups(0, nullptr);
+                    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0 || ::setuid(0) == 0)
+                        ::_exit(kKeinWechsel);
+                }
+                if (::access(ordner.pfad.c_str(), W_OK | X_OK) != 0)
+                    ::_exit(kOrdnerFremd);
+                ::_exit(fehlerVon([&] { a.aufruf(neu, pfadDesAufrufs.c_str()); }));
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+            ASSERT_TRUE(WIFEXITED(status));
+            if (WEXITSTATUS(status) == kKeinWechsel)
+                GTEST_SKIP() << "cannot switch to user nobody (65534) in a child process";
+            if (WEXITSTATUS(status) == kOrdnerFremd)
+                GTEST_SKIP() << "user nobody cannot reach " << ordner.pfad;
+            EXPECT_EQ(WEXITSTATUS(status), f.erlaubt ? 0 : a.fehler);
+            EXPECT_TRUE(lesen(ziel) == (f.erlaubt ? neuesBild : altBild));
+            struct stat info {};
+            ASSERT_EQ(::lstat(ziel.c_str(), &info), 0);
+            EXPECT_TRUE(S_ISREG(info.st_mode));
+            EXPECT_EQ(info.st_mode & 07777, f.modus);
+            // No temporary file left; the link stays a link.
+            EXPECT_EQ(ordner.inhalt(), f.verweis ? "daten.kbx verweis ziel " : "daten.kbx ziel ");
+            if (f.verweis) {
+                ASSERT_EQ(::lstat(verweis.c_str(), &info), 0);
+                EXPECT_TRUE(S_ISLNK(info.st_mode));
+                ::unlink(verweis.c_str());
+            }
+            ::unlink(ziel.c_str());
+        }
+    }
 }
 
 TEST_F(Sicher, SonderdateiWirdAnOrtUndStelleBeschrieben)
