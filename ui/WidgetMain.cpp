@@ -229,11 +229,10 @@ WidgetMain::WidgetMain(QWidget* parent, const char* name, Qt::WindowFlags fl)
             &WidgetMain::menueBearbeitenLoeschen);
     connect(ActionBearbeitenBearbeiten, &QAction::triggered, this,
             &WidgetMain::menueBearbeitenAendern);
-    // A view reports a new current row and a new selection separately; either
-    // one may make a row current.
+    // Only the selection counts: a click, the arrow keys and a selection
+    // change it, while the focus alone (Tab, the window activated again) makes
+    // the first row current without selecting it.
     connect(tableHaupt->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &WidgetMain::enableEditButtons);
-    connect(tableHaupt->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &WidgetMain::enableEditButtons);
     connect(lineSuche, &QLineEdit::textChanged, this, &WidgetMain::eintraegeDarstellen);
     connect(comboTyp, &QComboBox::activated, this, &WidgetMain::eintraegeDarstellen);

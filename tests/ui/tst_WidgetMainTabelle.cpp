@@ -96,6 +96,8 @@ private slots:
     void kategorienKasten();
     void kategorienRueckfall();
     void bearbeitenFolgtZeile();
+    void fokusDurchTab();
+    void fokusDurchAktivieren();
 
 private:
     std::unique_ptr<Arbeitsordner> ordner;
@@ -263,6 +265,59 @@ void tst_WidgetMainTabelle::bearbeitenFolgtZeile()
     w->tableHaupt->setFocus();
     QTest::keyClick(w->tableHaupt, Qt::Key_Down);
     QVERIFY(w->tableHaupt->currentIndex().row() >= 0);
+    QCOMPARE(bearbeitenAktiv(*w), 1);
+}
+
+// Qt makes the first row current when the table gets the focus with no
+// current row; that is not a choice of the user, so the edit controls stay
+// off until a row is clicked.
+void tst_WidgetMainTabelle::fokusDurchTab()
+{
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    // The control before the table in the tab chain.
+    QWidget* davor = w->tableHaupt->previousInFocusChain();
+    while (davor != w->tableHaupt
+           && !((davor->focusPolicy() & Qt::TabFocus) && davor->isEnabled() && davor->isVisible()))
+        davor = davor->previousInFocusChain();
+    QVERIFY(davor != w->tableHaupt);
+    davor->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(davor->hasFocus());
+    QCOMPARE(w->tableHaupt->currentIndex().row(), -1);
+
+    QTest::keyClick(davor, Qt::Key_Tab);
+    QTRY_VERIFY(w->tableHaupt->hasFocus());
+    QCOMPARE(w->tableHaupt->currentIndex().row(), 0);
+    QVERIFY(w->tableHaupt->selectionModel()->selectedRows().isEmpty());
+    QCOMPARE(bearbeitenAktiv(*w), 0);
+
+    zeileAnklicken(*w, 0);
+    QCOMPARE(bearbeitenAktiv(*w), 1);
+}
+
+void tst_WidgetMainTabelle::fokusDurchAktivieren()
+{
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    zeileAnklicken(*w, 2);
+    QTRY_VERIFY(w->tableHaupt->hasFocus());
+    // A rebuild with the focus still in the table: no current row.
+    w->eintraegeDarstellen();
+    QCOMPARE(w->tableHaupt->currentIndex().row(), -1);
+    QCOMPARE(bearbeitenAktiv(*w), 0);
+
+    QWidget anderes;
+    anderes.setGeometry(700, 0, 100, 100);
+    anderes.show();
+    anderes.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&anderes));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QTRY_VERIFY(w->tableHaupt->hasFocus());
+    QCOMPARE(w->tableHaupt->currentIndex().row(), 0);
+    QCOMPARE(bearbeitenAktiv(*w), 0);
+
+    zeileAnklicken(*w, 1);
     QCOMPARE(bearbeitenAktiv(*w), 1);
 }
 
