@@ -16,18 +16,14 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolButton>
-#include <fstream>
 
 #include "EintragTabelle.h"
 #include "EintragZeichner.h"
 #include "Rueckfrage.h"
+#include "Zeigerdatei.h"
 #include "images/MimeSourceRegistry.h"
 
 namespace {
-
-const char* const kZeigerdatei = "Kolibrax.dat";
-// One line of the pointer file fills at most this buffer less its NUL.
-constexpr int kZeilenPuffer = 499;
 
 QToolButton* werkzeugKnopf(QWidget* eltern, const char* name, const QRect& lage)
 {
@@ -398,18 +394,10 @@ void WidgetMain::init()
 
     // The last saved data file. Any failure means a start without one, and
     // no message.
-    std::ifstream zeiger(kZeigerdatei);
-    if (!zeiger.is_open()) {
+    if (!Zeigerdatei::lesen(datendatei)) {
         dateiStatus = kKeineDatei;
         return;
     }
-    char puffer[kZeilenPuffer] = {};
-    // The buffer after the last read counts: the last line, the empty line
-    // after a final line feed, or the first 498 characters of a longer line.
-    while (zeiger.good())
-        zeiger.getline(puffer, kZeilenPuffer);
-    datendatei = QFile::decodeName(puffer);
-    zeiger.close();
 
     try {
         schreibblock.dateiEinlesen(dateiname(datendatei).constData());
@@ -496,12 +484,7 @@ void WidgetMain::zeigerdateiSchreiben()
 {
     // A pointer file that cannot be written only costs the reopening at the
     // next start; the save itself has succeeded.
-    std::ofstream zeiger(kZeigerdatei);
-    if (!zeiger.is_open())
-        return;
-    const QByteArray pfad = dateiname(datendatei);
-    zeiger.write(pfad.constData(), pfad.size());
-    zeiger.close();
+    Zeigerdatei::schreiben(datendatei);
 }
 
 void WidgetMain::menueDateiSpeichernUnter()

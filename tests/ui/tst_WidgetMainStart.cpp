@@ -14,11 +14,14 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Arbeitsordner.h"
 #include "BoxBeantworter.h"
 #include "Testdatei.h"
 #include "PruefFenster.h"
+#include "Wachhund.h"
 
 namespace {
 
@@ -69,6 +72,10 @@ private slots:
     void wiederoeffnen_data();
     void wiederoeffnen();
     void langeZeilen();
+    void besondereZeigerdatei_data();
+    void besondereZeigerdatei();
+    void zeilenInZeichen_data();
+    void zeilenInZeichen();
     void layout_data();
     void layout();
 
@@ -339,6 +346,79 @@ void tst_WidgetMainStart::langeZeilen()
         QCOMPARE(w.datendatei, QString(498, 'q'));
         QCOMPARE(w.windowTitle(), kTitel);
     }
+}
+
+void tst_WidgetMainStart::besondereZeigerdatei_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::newRow("FIFO") << QStringLiteral("fifo");
+    QTest::newRow("Geraet") << QStringLiteral("geraet");
+    QTest::newRow("Ordner") << QStringLiteral("ordner");
+}
+
+// Anything but a regular file counts as a missing pointer file, and looking
+// at it must not block: a FIFO without a writer would hang the start.
+void tst_WidgetMainStart::besondereZeigerdatei()
+{
+    QFETCH(QString, art);
+    QVERIFY(Testdatei().notiz("Eins", "a", 1, 1, 2, 2003).schreiben(QStringLiteral("gut.kbx")));
+    if (art == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo("Kolibrax.dat", 0600), 0);
+    else if (art == QLatin1String("geraet"))
+        QCOMPARE(::symlink("/dev/zero", "Kolibrax.dat"), 0);
+    else
+        QVERIFY(QDir().mkdir(QStringLiteral("Kolibrax.dat")));
+
+    BoxBeantworter boxen;
+    {
+        Wachhund wache(20, "the start reads a FIFO named Kolibrax.dat");
+        PruefFenster w;
+        w.show();
+        QTest::qWait(30);
+        QCOMPARE(w.dateiStatus, 0);
+        QVERIFY(w.datendatei.isNull());
+        QCOMPARE(w.windowTitle(), kTitel);
+    }
+    QCOMPARE(boxen.unerwartet(), 0);
+    if (art == QLatin1String("fifo")) {
+        struct stat info {};
+        QCOMPARE(::lstat("Kolibrax.dat", &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+    }
+}
+
+void tst_WidgetMainStart::zeilenInZeichen_data()
+{
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<QString>("pfad");
+
+    const QString ae = QString::fromUtf8("ä");
+    const QString euro = QString::fromUtf8("€");
+    // Up to 498 characters come back whole, whatever their bytes in UTF-8.
+    QTest::newRow("498 Umlaute") << ae.repeated(498) << ae.repeated(498);
+    QTest::newRow("498 Eurozeichen") << euro.repeated(498) << euro.repeated(498);
+    // A longer line is cut after its 498th character, never inside one.
+    QTest::newRow("499 Umlaute") << ae.repeated(499) << ae.repeated(498);
+    QTest::newRow("a und 498 Umlaute") << ("a" + ae.repeated(498)) << ("a" + ae.repeated(497));
+    QTest::newRow("aa und 500 Eurozeichen") << ("aa" + euro.repeated(500))
+                                             << ("aa" + euro.repeated(496));
+    // The other rules stay: the last line counts, a final line feed gives an
+    // empty one.
+    QTest::newRow("lange Zeile beendet das Lesen") << (ae.repeated(600) + "\n" + ae.repeated(3))
+                                  << ae.repeated(498);
+    QTest::newRow("zwei Zeilen") << (ae.repeated(400) + "\n" + euro.repeated(498))
+                                 << euro.repeated(498);
+    QTest::newRow("Zeilenvorschub am Ende") << (ae.repeated(498) + "\n") << QString();
+}
+
+void tst_WidgetMainStart::zeilenInZeichen()
+{
+    QFETCH(QString, zeile);
+    QFETCH(QString, pfad);
+    zeigerdatei(zeile.toUtf8());
+    PruefFenster w;
+    QCOMPARE(w.dateiStatus, 0);
+    QCOMPARE(w.datendatei, pfad);
 }
 
 void tst_WidgetMainStart::layout_data()
