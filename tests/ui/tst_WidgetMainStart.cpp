@@ -2,6 +2,8 @@
 // of the last data file through the pointer file, and the resize layout.
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -21,6 +23,7 @@
 #include "BoxBeantworter.h"
 #include "Testdatei.h"
 #include "PruefFenster.h"
+#include "Uebersetzung.h"
 #include "Wachhund.h"
 
 namespace {
@@ -69,6 +72,7 @@ private slots:
     void aktionen_data();
     void aktionen();
     void menues();
+    void deutscheWerkzeugtexte();
     void wiederoeffnen_data();
     void wiederoeffnen();
     void langeZeilen();
@@ -237,6 +241,36 @@ void tst_WidgetMainStart::menues()
              QStringList({"ActionBearbeitenNeu", "ActionBearbeitenBearbeiten",
                           "ActionBearbeitenLoeschen", "-", "ActionBearbeitenKategorien"}));
     QCOMPARE(namen(w.popupHilfe), QStringList({"ActionHilfeHilfe", "ActionHilfeAbout"}));
+}
+
+// The toolkit's own texts in German, the window's own texts unchanged.
+void tst_WidgetMainStart::deutscheWerkzeugtexte()
+{
+    {
+        const Uebersetzung deutsch;
+        QVERIFY2(deutsch.geladen(), "qtbase_de is missing (package qt6-translations-l10n)");
+        PruefFenster w;
+        QCOMPARE(w.ActionDateiSpeichern->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(w.ActionDateiSpeichern->shortcut().toString(QKeySequence::NativeText),
+                 QStringLiteral("Strg+S"));
+        QCOMPARE(w.ActionBearbeitenLoeschen->shortcut().toString(QKeySequence::NativeText),
+                 QStringLiteral("Strg+L"));
+        QDialogButtonBox knoepfe(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+        QCOMPARE(knoepfe.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(knoepfe.button(QDialogButtonBox::Save)->text(), QStringLiteral("Speichern"));
+
+        QCOMPARE(w.windowTitle(), kTitel);
+        QCOMPARE(w.ActionDateiSpeichern->text(), QStringLiteral("&Speichern"));
+        QCOMPARE(w.ActionDateiOeffnen->text(), QString::fromUtf8("&Öffnen..."));
+        QCOMPARE(w.ActionBearbeitenLoeschen->toolTip(),
+                 QString::fromUtf8("den ausgewählten Eintrag löschen"));
+        QCOMPARE(w.popupDatei->title(), QStringLiteral("&Datei"));
+        QCOMPARE(w.comboTyp->itemText(1), QStringLiteral("Notizen"));
+        QCOMPARE(w.textSuche->text(), QStringLiteral("Suchen"));
+    }
+    // Gone with the object: the other tests see Qt's English texts.
+    QCOMPARE(QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText),
+             QStringLiteral("Ctrl+S"));
 }
 
 void tst_WidgetMainStart::wiederoeffnen_data()
