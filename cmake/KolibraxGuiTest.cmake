@@ -17,8 +17,11 @@ function(kolibrax_gui_test name)
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 120)
   endif()
+  set(umgebung "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${KOLIBRAX_LAUFZEIT_ORDNER}")
+  if(KOLIBRAX_SANITIZE)
+    # What the toolkit and the platform keep until exit is not our leak.
+    list(APPEND umgebung "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")
+  endif()
   add_test(NAME ${name} COMMAND ${arg_COMMAND})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${KOLIBRAX_LAUFZEIT_ORDNER}"
-    TIMEOUT ${arg_TIMEOUT})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${umgebung}" TIMEOUT ${arg_TIMEOUT})
 endfunction()
