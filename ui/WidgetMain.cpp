@@ -90,6 +90,19 @@ WidgetMain::WidgetMain(QWidget* parent, const char* name, Qt::WindowFlags fl)
     setMaximumSize(QSize(2000, 2000));
     setBaseSize(QSize(640, 480));
 
+    // The steps of the form, in its order.
+    steuerelementeAnlegen();
+    aktionenAnlegen();
+    menuesAnlegen();
+    languageChange();
+    resize(QSize(659, 462).expandedTo(minimumSizeHint()));
+
+    verbindungenHerstellen();
+    init();
+}
+
+void WidgetMain::steuerelementeAnlegen()
+{
     QWidget* zentral = new QWidget(this);
     zentral->setObjectName(QString::fromLatin1("qt_central_widget"));
     setCentralWidget(zentral);
@@ -156,7 +169,10 @@ WidgetMain::WidgetMain(QWidget* parent, const char* name, Qt::WindowFlags fl)
     // Tab leaves the table for the filter boxes instead of walking its cells.
     tableHaupt->setTabKeyNavigation(false);
     tableHaupt->setEnabled(false);
+}
 
+void WidgetMain::aktionenAnlegen()
+{
     ActionDateiOeffnen = aktion(this, "ActionDateiOeffnen");
     ActionDateiSpeichern = aktion(this, "ActionDateiSpeichern");
     ActionDateiSpeichern->setEnabled(false);
@@ -176,7 +192,10 @@ WidgetMain::WidgetMain(QWidget* parent, const char* name, Qt::WindowFlags fl)
     ActionBearbeitenKategorien = aktion(this, "ActionBearbeitenKategorien");
     ActionBearbeitenKategorien->setEnabled(false);
     ActionHilfeHilfe = aktion(this, "ActionHilfeHilfe");
+}
 
+void WidgetMain::menuesAnlegen()
+{
     MenuBar = new QMenuBar(this);
     MenuBar->setObjectName(QString::fromLatin1("MenuBar"));
     setMenuBar(MenuBar);
@@ -203,10 +222,11 @@ WidgetMain::WidgetMain(QWidget* parent, const char* name, Qt::WindowFlags fl)
     popupHilfe->addAction(ActionHilfeHilfe);
     popupHilfe->addAction(ActionHilfeAbout);
     MenuBar->addMenu(popupHilfe);
+}
 
-    languageChange();
-    resize(QSize(659, 462).expandedTo(minimumSizeHint()));
-
+// The connections in the form's order, then its tab order.
+void WidgetMain::verbindungenHerstellen()
+{
     connect(ActionDateiBeenden, &QAction::triggered, this, &WidgetMain::menueDateiBeenden);
     connect(ActionDateiNeu, &QAction::triggered, this, &WidgetMain::menueDateiNeu);
     connect(ActionDateiOeffnen, &QAction::triggered, this, &WidgetMain::menueDateiOeffnen);
@@ -240,8 +260,6 @@ WidgetMain::WidgetMain(QWidget* parent, const char* name, Qt::WindowFlags fl)
     setTabOrder(tableHaupt, comboAnzeigen);
     setTabOrder(comboAnzeigen, comboTyp);
     setTabOrder(comboTyp, lineSuche);
-
-    init();
 }
 
 WidgetMain::~WidgetMain() = default;
