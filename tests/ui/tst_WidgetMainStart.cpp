@@ -69,13 +69,18 @@ private slots:
     void cleanup() { ordner.reset(); }
 
     void startOhneDatendatei();
+    void steuerelemente();
+    void tabellenSpalten();
+    void tabReihenfolge();
     void aktionen_data();
     void aktionen();
     void menues();
     void deutscheWerkzeugtexte();
     void wiederoeffnen_data();
     void wiederoeffnen();
+    void langeZeilen_data();
     void langeZeilen();
+    void langeZeileOhneDatei();
     void besondereZeigerdatei_data();
     void besondereZeigerdatei();
     void zeilenInZeichen_data();
@@ -106,9 +111,13 @@ void tst_WidgetMainStart::startOhneDatendatei()
     for (const char* name : {"ActionDateiNeu", "ActionDateiOeffnen", "ActionDateiBeenden",
                              "ActionHilfeHilfe", "ActionHilfeAbout", "textSuche"})
         QVERIFY2(aktiv(&w, name), name);
-
     QCOMPARE(w.tableHaupt->model()->rowCount(), 0);
-    QCOMPARE(w.tableHaupt->model()->columnCount(), 5);
+}
+
+void tst_WidgetMainStart::steuerelemente()
+{
+    PruefFenster w;
+    w.show();
     QCOMPARE(w.comboTyp->count(), 3);
     QCOMPARE(w.comboTyp->itemText(0), QStringLiteral("ALLE"));
     QCOMPARE(w.comboTyp->itemText(1), QStringLiteral("Notizen"));
@@ -129,7 +138,13 @@ void tst_WidgetMainStart::startOhneDatendatei()
     QCOMPARE(w.comboTyp->geometry(), QRect(152, 5, 130, 20));
     QCOMPARE(w.comboTyp->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(w.lineSuche->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+}
 
+void tst_WidgetMainStart::tabellenSpalten()
+{
+    PruefFenster w;
+    w.show();
+    QCOMPARE(w.tableHaupt->model()->columnCount(), 5);
     QHeaderView* kopf = w.tableHaupt->horizontalHeader();
     const QStringList titel{"Nr", "Typ", "Titel", "Kategorie", "Datum"};
     const QList<int> breiten{50, 100, 250, 100, 100};
@@ -144,9 +159,14 @@ void tst_WidgetMainStart::startOhneDatendatei()
     QCOMPARE(w.tableHaupt->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(w.tableHaupt->selectionBehavior(), QAbstractItemView::SelectRows);
     QVERIFY(!w.tableHaupt->tabKeyNavigation());
+}
 
-    // Tab order: from the table (past its own scroll bars and headers) to
-    // the category box, the type box and the search field.
+void tst_WidgetMainStart::tabReihenfolge()
+{
+    PruefFenster w;
+    w.show();
+    // From the table (past its own scroll bars and headers) to the category
+    // box, the type box and the search field.
     const QList<QWidget*> reihe{w.comboAnzeigen, w.comboTyp, w.lineSuche};
     QList<QWidget*> gefunden;
     for (QWidget* n = w.tableHaupt->nextInFocusChain(); n != w.tableHaupt && gefunden.size() < 3;
@@ -338,8 +358,23 @@ void tst_WidgetMainStart::wiederoeffnen()
     }
 }
 
+void tst_WidgetMainStart::langeZeilen_data()
+{
+    QTest::addColumn<QByteArray>("anhang");
+    QTest::addColumn<bool>("geoeffnet");
+
+    // The pointer file holds a 498-character path to a data file, then this.
+    QTest::newRow("498 Zeichen ganz") << QByteArray() << true;
+    QTest::newRow("500 Zeichen: die ersten 498 zaehlen") << QByteArray("zz") << true;
+    // The cut line ends the reading: a line after it is never read.
+    QTest::newRow("abgeschnittene Zeile beendet das Lesen") << QByteArray("z\ngut.kbx") << true;
+}
+
 void tst_WidgetMainStart::langeZeilen()
 {
+    QFETCH(QByteArray, anhang);
+    QFETCH(bool, geoeffnet);
+
     // A path of exactly 498 characters: nested directories under the
     // temporary one, the last name padded to the length.
     const QString basis = QDir(ordner->pfad()).canonicalPath();
@@ -350,36 +385,22 @@ void tst_WidgetMainStart::langeZeilen()
     const QString pfad498 = ordnerPfad + '/' + QString(rest, 'd') + ".kbx";
     QCOMPARE(pfad498.size(), 498);
     QVERIFY(Testdatei().notiz("Lang", "x", 1, 1, 1, 2004).schreiben(pfad498));
+    QVERIFY(Testdatei().schreiben(QStringLiteral("gut.kbx")));
 
-    {
-        zeigerdatei(pfad498.toLatin1());
-        PruefFenster w;
-        QCOMPARE(w.dateiStatus, 2);
-        QCOMPARE(w.datendatei, pfad498);
-    }
-    {
-        // 500 characters: only the first 498 are read, and they name the file.
-        zeigerdatei(pfad498.toLatin1() + "zz");
-        PruefFenster w;
-        QCOMPARE(w.dateiStatus, 2);
-        QCOMPARE(w.datendatei, pfad498);
-    }
-    {
-        // The cut line ends the reading: a line after it is never read.
-        zeigerdatei(pfad498.toLatin1() + "z\n" + "gut.kbx");
-        QVERIFY(Testdatei().schreiben(QStringLiteral("gut.kbx")));
-        PruefFenster w;
-        QCOMPARE(w.dateiStatus, 2);
-        QCOMPARE(w.datendatei, pfad498);
-    }
-    {
-        // A 499-character line whose first 498 characters name nothing.
-        zeigerdatei(QByteArray(499, 'q'));
-        PruefFenster w;
-        QCOMPARE(w.dateiStatus, 0);
-        QCOMPARE(w.datendatei, QString(498, 'q'));
-        QCOMPARE(w.windowTitle(), kTitel);
-    }
+    zeigerdatei(pfad498.toLatin1() + anhang);
+    PruefFenster w;
+    QCOMPARE(w.dateiStatus, geoeffnet ? 2 : 0);
+    QCOMPARE(w.datendatei, pfad498);
+}
+
+void tst_WidgetMainStart::langeZeileOhneDatei()
+{
+    // A 499-character line whose first 498 characters name nothing.
+    zeigerdatei(QByteArray(499, 'q'));
+    PruefFenster w;
+    QCOMPARE(w.dateiStatus, 0);
+    QCOMPARE(w.datendatei, QString(498, 'q'));
+    QCOMPARE(w.windowTitle(), kTitel);
 }
 
 void tst_WidgetMainStart::besondereZeigerdatei_data()
