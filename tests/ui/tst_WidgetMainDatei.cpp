@@ -25,6 +25,7 @@
 #include "Rueckfrage.h"
 #include "VorgabeRueckfrage.h"
 #include "Wachhund.h"
+#include "Widgetbilanz.h"
 
 Q_DECLARE_METATYPE(Rueckfrage::Antwort)
 
@@ -133,6 +134,7 @@ private:
     // State 1 with one entry more than the file holds.
     void aendern();
 
+    std::unique_ptr<Widgetbilanz> bilanz;
     std::unique_ptr<Arbeitsordner> ordner;
     std::unique_ptr<PruefFenster> w;
     VorgabeRueckfrage* frage = nullptr;
@@ -141,6 +143,7 @@ private:
 
 void tst_WidgetMainDatei::init()
 {
+    bilanz = std::make_unique<Widgetbilanz>();
     ordner = std::make_unique<Arbeitsordner>();
     beispiel = ordner->pfad(QStringLiteral("beispiel.kbx"));
     QVERIFY(Testdatei()
@@ -154,6 +157,7 @@ void tst_WidgetMainDatei::cleanup()
     w.reset();
     frage = nullptr;
     ordner.reset();
+    QVERIFY2(bilanz->uebrig().isEmpty(), qPrintable(bilanz->uebrig().join(", ")));
 }
 
 void tst_WidgetMainDatei::fensterMachen(const QString& oeffnen)

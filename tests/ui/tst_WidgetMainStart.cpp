@@ -25,6 +25,7 @@
 #include "PruefFenster.h"
 #include "Uebersetzung.h"
 #include "Wachhund.h"
+#include "Widgetbilanz.h"
 
 namespace {
 
@@ -65,8 +66,16 @@ class tst_WidgetMainStart : public QObject
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() { ordner = std::make_unique<Arbeitsordner>(); }
-    void cleanup() { ordner.reset(); }
+    void init()
+    {
+        bilanz = std::make_unique<Widgetbilanz>();
+        ordner = std::make_unique<Arbeitsordner>();
+    }
+    void cleanup()
+    {
+        ordner.reset();
+        QVERIFY2(bilanz->uebrig().isEmpty(), qPrintable(bilanz->uebrig().join(", ")));
+    }
 
     void startOhneDatendatei();
     void steuerelemente();
@@ -89,6 +98,7 @@ private slots:
     void layout();
 
 private:
+    std::unique_ptr<Widgetbilanz> bilanz;
     std::unique_ptr<Arbeitsordner> ordner;
 };
 

@@ -13,6 +13,7 @@
 #include "Arbeitsordner.h"
 #include "Testdatei.h"
 #include "PruefFenster.h"
+#include "Widgetbilanz.h"
 
 namespace {
 
@@ -100,12 +101,14 @@ private slots:
     void fokusDurchAktivieren();
 
 private:
+    std::unique_ptr<Widgetbilanz> bilanz;
     std::unique_ptr<Arbeitsordner> ordner;
     std::unique_ptr<PruefFenster> w;
 };
 
 void tst_WidgetMainTabelle::init()
 {
+    bilanz = std::make_unique<Widgetbilanz>();
     ordner = std::make_unique<Arbeitsordner>();
     QVERIFY(beispiel().schreiben(QStringLiteral("beispiel.kbx")));
     QFile zeiger(QStringLiteral("Kolibrax.dat"));
@@ -121,6 +124,7 @@ void tst_WidgetMainTabelle::cleanup()
 {
     w.reset();
     ordner.reset();
+    QVERIFY2(bilanz->uebrig().isEmpty(), qPrintable(bilanz->uebrig().join(", ")));
 }
 
 void tst_WidgetMainTabelle::zeilen()
