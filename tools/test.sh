@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds everything and runs every test: the normal build with all unit and
-# GUI tests and the smoke run, the store tests under ASan/UBSan, a bounded
+# GUI tests and the smoke run, the same tests again under ASan/UBSan, a bounded
 # fuzz run of the data-file reader, and the benchmarks once.
 set -eu
 cd "$(dirname "$0")/.."
@@ -12,8 +12,11 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
 
-echo "== store tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKOLIBRAX_UI=OFF -DKOLIBRAX_BENCH=OFF -DKOLIBRAX_SANITIZE=ON
+echo "== store and window tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+# Everything but the benchmarks, the smoke run included. The GUI tests get
+# the LeakSanitizer suppressions of tools/lsan.supp (Qt's and the platform's
+# own memory only) from their CTest environment.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKOLIBRAX_UI=ON -DKOLIBRAX_BENCH=OFF -DKOLIBRAX_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 900

@@ -16,18 +16,14 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolButton>
-#include <fstream>
 
 #include "EintragTabelle.h"
 #include "EintragZeichner.h"
 #include "Rueckfrage.h"
+#include "Zeigerdatei.h"
 #include "images/MimeSourceRegistry.h"
 
 namespace {
-
-const char* const kZeigerdatei = "Kolibrax.dat";
-// One line of the pointer file fills at most this buffer less its NUL.
-constexpr int kZeilenPuffer = 499;
 
 QToolButton* werkzeugKnopf(QWidget* eltern, const char* name, const QRect& lage)
 {
@@ -94,6 +90,19 @@ WidgetMain::WidgetMain(QWidget* parent, const char* name, Qt::WindowFlags fl)
     setMaximumSize(QSize(2000, 2000));
     setBaseSize(QSize(640, 480));
 
+    // The steps of the form, in its order.
+    steuerelementeAnlegen();
+    aktionenAnlegen();
+    menuesAnlegen();
+    languageChange();
+    resize(QSize(659, 462).expandedTo(minimumSizeHint()));
+
+    verbindungenHerstellen();
+    init();
+}
+
+void WidgetMain::steuerelementeAnlegen()
+{
     QWidget* zentral = new QWidget(this);
     zentral->setObjectName(QString::fromLatin1("qt_central_widget"));
     setCentralWidget(zentral);
@@ -160,7 +169,10 @@ WidgetMain::WidgetMain(QWidget* parent, const char* name, Qt::WindowFlags fl)
     // Tab leaves the table for the filter boxes instead of walking its cells.
     tableHaupt->setTabKeyNavigation(false);
     tableHaupt->setEnabled(false);
+}
 
+void WidgetMain::aktionenAnlegen()
+{
     ActionDateiOeffnen = aktion(this, "ActionDateiOeffnen");
     ActionDateiSpeichern = aktion(this, "ActionDateiSpeichern");
     ActionDateiSpeichern->setEnabled(false);
@@ -180,7 +192,10 @@ WidgetMain::WidgetMain(QWidget* parent, const char* name, Qt::WindowFlags fl)
     ActionBearbeitenKategorien = aktion(this, "ActionBearbeitenKategorien");
     ActionBearbeitenKategorien->setEnabled(false);
     ActionHilfeHilfe = aktion(this, "ActionHilfeHilfe");
+}
 
+void WidgetMain::menuesAnlegen()
+{
     MenuBar = new QMenuBar(this);
     MenuBar->setObjectName(QString::fromLatin1("MenuBar"));
     setMenuBar(MenuBar);
@@ -207,10 +222,11 @@ WidgetMain::WidgetMain(QWidget* parent, const char* name, Qt::WindowFlags fl)
     popupHilfe->addAction(ActionHilfeHilfe);
     popupHilfe->addAction(ActionHilfeAbout);
     MenuBar->addMenu(popupHilfe);
+}
 
-    languageChange();
-    resize(QSize(659, 462).expandedTo(minimumSizeHint()));
-
+// The connections in the form's order, then its tab order.
+void WidgetMain::verbindungenHerstellen()
+{
     connect(ActionDateiBeenden, &QAction::triggered, this, &WidgetMain::menueDateiBeenden);
     connect(ActionDateiNeu, &QAction::triggered, this, &WidgetMain::menueDateiNeu);
     connect(ActionDateiOeffnen, &QAction::triggered, this, &WidgetMain::menueDateiOeffnen);
@@ -229,11 +245,10 @@ WidgetMain::WidgetMain(QWidget* parent, const char* name, Qt::WindowFlags fl)
             &WidgetMain::menueBearbeitenLoeschen);
     connect(ActionBearbeitenBearbeiten, &QAction::triggered, this,
             &WidgetMain::menueBearbeitenAendern);
-    // A view reports a new current row and a new selection separately; either
-    // one may make a row current.
+    // Only the selection counts: a click, the arrow keys and a selection
+    // change it, while the focus alone (Tab, the window activated again) makes
+    // the first row current without selecting it.
     connect(tableHaupt->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &WidgetMain::enableEditButtons);
-    connect(tableHaupt->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &WidgetMain::enableEditButtons);
     connect(lineSuche, &QLineEdit::textChanged, this, &WidgetMain::eintraegeDarstellen);
     connect(comboTyp, &QComboBox::activated, this, &WidgetMain::eintraegeDarstellen);
@@ -245,8 +260,6 @@ WidgetMain::WidgetMain(QWidget* parent, const char* name, Qt::WindowFlags fl)
     setTabOrder(tableHaupt, comboAnzeigen);
     setTabOrder(comboAnzeigen, comboTyp);
     setTabOrder(comboTyp, lineSuche);
-
-    init();
 }
 
 WidgetMain::~WidgetMain() = default;
@@ -399,18 +412,10 @@ void WidgetMain::init()
 
     // The last saved data file. Any failure means a start without one, and
     // no message.
-    std::ifstream zeiger(kZeigerdatei);
-    if (!zeiger.is_open()) {
+    if (!Zeigerdatei::lesen(datendatei)) {
         dateiStatus = kKeineDatei;
         return;
     }
-    char puffer[kZeilenPuffer] = {};
-    // The buffer after the last read counts: the last line, the empty line
-    // after a final line feed, or the first 498 characters of a longer line.
-    while (zeiger.good())
-        zeiger.getline(puffer, kZeilenPuffer);
-    datendatei = QFile::decodeName(puffer);
-    zeiger.close();
 
     try {
         schreibblock.dateiEinlesen(dateiname(datendatei).constData());
@@ -497,12 +502,7 @@ void WidgetMain::zeigerdateiSchreiben()
 {
     // A pointer file that cannot be written only costs the reopening at the
     // next start; the save itself has succeeded.
-    std::ofstream zeiger(kZeigerdatei);
-    if (!zeiger.is_open())
-        return;
-    const QByteArray pfad = dateiname(datendatei);
-    zeiger.write(pfad.constData(), pfad.size());
-    zeiger.close();
+    Zeigerdatei::schreiben(datendatei);
 }
 
 void WidgetMain::menueDateiSpeichernUnter()

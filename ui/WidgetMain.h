@@ -113,6 +113,14 @@ private slots:
     virtual void fehlermeldungAusgeben(int fehlerNummer);
 
 private:
+    // The constructor's steps, in the order in which the form builds itself:
+    // the controls with their settings, the actions, the menu bar; after the
+    // texts and the initial size, the connections and the tab order.
+    void steuerelementeAnlegen();
+    void aktionenAnlegen();
+    void menuesAnlegen();
+    void verbindungenHerstellen();
+
     void zeigerdateiSchreiben();
     void titelSetzen();
     // A data file created or opened: it becomes the current one.

@@ -13,7 +13,10 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Arbeitsordner.h"
 #include "BoxBeantworter.h"
@@ -21,6 +24,8 @@
 #include "PruefFenster.h"
 #include "Rueckfrage.h"
 #include "VorgabeRueckfrage.h"
+#include "Wachhund.h"
+#include "Widgetbilanz.h"
 
 Q_DECLARE_METATYPE(Rueckfrage::Antwort)
 
@@ -105,6 +110,8 @@ private slots:
     void speichern();
     void speichernZeigerdateiNichtSchreibbar();
     void umlauteImPfad();
+    void langerPfadMitUmlauten();
+    void zeigerdateiFifo();
     void speichernUnter();
     void speichernUnterVorhandeneDatei_data();
     void speichernUnterVorhandeneDatei();
@@ -127,6 +134,7 @@ private:
     // State 1 with one entry more than the file holds.
     void aendern();
 
+    std::unique_ptr<Widgetbilanz> bilanz;
     std::unique_ptr<Arbeitsordner> ordner;
     std::unique_ptr<PruefFenster> w;
     VorgabeRueckfrage* frage = nullptr;
@@ -135,6 +143,7 @@ private:
 
 void tst_WidgetMainDatei::init()
 {
+    bilanz = std::make_unique<Widgetbilanz>();
     ordner = std::make_unique<Arbeitsordner>();
     beispiel = ordner->pfad(QStringLiteral("beispiel.kbx"));
     QVERIFY(Testdatei()
@@ -148,6 +157,7 @@ void tst_WidgetMainDatei::cleanup()
     w.reset();
     frage = nullptr;
     ordner.reset();
+    QVERIFY2(bilanz->uebrig().isEmpty(), qPrintable(bilanz->uebrig().join(", ")));
 }
 
 void tst_WidgetMainDatei::fensterMachen(const QString& oeffnen)
@@ -364,6 +374,63 @@ void tst_WidgetMainDatei::umlauteImPfad()
     ausloesen(w.get(), "ActionDateiOeffnen");
     QCOMPARE(w->dateiStatus, 2);
     QCOMPARE(w->tableHaupt->model()->rowCount(), 1);
+}
+
+void tst_WidgetMainDatei::langerPfadMitUmlauten()
+{
+    // 498 characters, 2 bytes each in UTF-8 past the temporary folder; the
+    // folders stay below the 255 bytes a name may have.
+    const QString ae = QString::fromUtf8("ä");
+    QString ordnerPfad = QDir(ordner->pfad()).canonicalPath();
+    for (int i = 0; i < 3; ++i)
+        ordnerPfad += '/' + ae.repeated(120);
+    QVERIFY(QDir().mkpath(ordnerPfad));
+    const int rest = 498 - ordnerPfad.size() - 1 - 4;
+    QVERIFY(rest > 0 && rest < 120);
+    const QString pfad = ordnerPfad + '/' + ae.repeated(rest) + ".kbx";
+    QCOMPARE(pfad.size(), 498);
+
+    fensterMachen();
+    frage->speichernNamen << pfad;
+    ausloesen(w.get(), "ActionDateiNeu");
+    QCOMPARE(w->datendatei, pfad);
+    aendern();
+    QCOMPARE(w->menueDateiSpeichern(), 1);
+    QCOMPARE(inhalt(QStringLiteral("Kolibrax.dat")), QFile::encodeName(pfad));
+
+    PruefFenster neu;
+    QCOMPARE(neu.datendatei, pfad);
+    QCOMPARE(neu.dateiStatus, 2);
+    QCOMPARE(neu.tableHaupt->model()->rowCount(), 0);
+    neu.show();
+    QTRY_COMPARE(neu.tableHaupt->model()->rowCount(), 1);
+}
+
+// A FIFO in place of the pointer file is left alone by a save, which still
+// succeeds: nothing blocks without a reader, nothing is written with one.
+void tst_WidgetMainDatei::zeigerdateiFifo()
+{
+    fensterMachen(beispiel);
+    QCOMPARE(::mkfifo("Kolibrax.dat", 0600), 0);
+    aendern();
+    {
+        Wachhund wache(20, "saving writes the pointer file into a FIFO without a reader");
+        QCOMPARE(w->menueDateiSpeichern(), 1);
+    }
+    QCOMPARE(w->dateiStatus, 2);
+    QCOMPARE(groesse(beispiel), kKopf + 3 * kEintrag);
+
+    const int leser = ::open("Kolibrax.dat", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(leser >= 0);
+    aendern();
+    QCOMPARE(w->menueDateiSpeichern(), 1);
+    char puffer[16];
+    const ssize_t gelesen = ::read(leser, puffer, sizeof puffer);
+    ::close(leser);
+    QCOMPARE(gelesen <= 0 ? 0 : int(gelesen), 0);
+    struct stat info {};
+    QCOMPARE(::lstat("Kolibrax.dat", &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
 }
 
 void tst_WidgetMainDatei::speichernUnter()

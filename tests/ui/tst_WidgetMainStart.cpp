@@ -2,6 +2,8 @@
 // of the last data file through the pointer file, and the resize layout.
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -14,11 +16,16 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Arbeitsordner.h"
 #include "BoxBeantworter.h"
 #include "Testdatei.h"
 #include "PruefFenster.h"
+#include "Uebersetzung.h"
+#include "Wachhund.h"
+#include "Widgetbilanz.h"
 
 namespace {
 
@@ -59,20 +66,39 @@ class tst_WidgetMainStart : public QObject
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() { ordner = std::make_unique<Arbeitsordner>(); }
-    void cleanup() { ordner.reset(); }
+    void init()
+    {
+        bilanz = std::make_unique<Widgetbilanz>();
+        ordner = std::make_unique<Arbeitsordner>();
+    }
+    void cleanup()
+    {
+        ordner.reset();
+        QVERIFY2(bilanz->uebrig().isEmpty(), qPrintable(bilanz->uebrig().join(", ")));
+    }
 
     void startOhneDatendatei();
+    void steuerelemente();
+    void tabellenSpalten();
+    void tabReihenfolge();
     void aktionen_data();
     void aktionen();
     void menues();
+    void deutscheWerkzeugtexte();
     void wiederoeffnen_data();
     void wiederoeffnen();
+    void langeZeilen_data();
     void langeZeilen();
+    void langeZeileOhneDatei();
+    void besondereZeigerdatei_data();
+    void besondereZeigerdatei();
+    void zeilenInZeichen_data();
+    void zeilenInZeichen();
     void layout_data();
     void layout();
 
 private:
+    std::unique_ptr<Widgetbilanz> bilanz;
     std::unique_ptr<Arbeitsordner> ordner;
 };
 
@@ -95,9 +121,13 @@ void tst_WidgetMainStart::startOhneDatendatei()
     for (const char* name : {"ActionDateiNeu", "ActionDateiOeffnen", "ActionDateiBeenden",
                              "ActionHilfeHilfe", "ActionHilfeAbout", "textSuche"})
         QVERIFY2(aktiv(&w, name), name);
-
     QCOMPARE(w.tableHaupt->model()->rowCount(), 0);
-    QCOMPARE(w.tableHaupt->model()->columnCount(), 5);
+}
+
+void tst_WidgetMainStart::steuerelemente()
+{
+    PruefFenster w;
+    w.show();
     QCOMPARE(w.comboTyp->count(), 3);
     QCOMPARE(w.comboTyp->itemText(0), QStringLiteral("ALLE"));
     QCOMPARE(w.comboTyp->itemText(1), QStringLiteral("Notizen"));
@@ -118,7 +148,13 @@ void tst_WidgetMainStart::startOhneDatendatei()
     QCOMPARE(w.comboTyp->geometry(), QRect(152, 5, 130, 20));
     QCOMPARE(w.comboTyp->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     QCOMPARE(w.lineSuche->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+}
 
+void tst_WidgetMainStart::tabellenSpalten()
+{
+    PruefFenster w;
+    w.show();
+    QCOMPARE(w.tableHaupt->model()->columnCount(), 5);
     QHeaderView* kopf = w.tableHaupt->horizontalHeader();
     const QStringList titel{"Nr", "Typ", "Titel", "Kategorie", "Datum"};
     const QList<int> breiten{50, 100, 250, 100, 100};
@@ -133,9 +169,14 @@ void tst_WidgetMainStart::startOhneDatendatei()
     QCOMPARE(w.tableHaupt->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(w.tableHaupt->selectionBehavior(), QAbstractItemView::SelectRows);
     QVERIFY(!w.tableHaupt->tabKeyNavigation());
+}
 
-    // Tab order: from the table (past its own scroll bars and headers) to
-    // the category box, the type box and the search field.
+void tst_WidgetMainStart::tabReihenfolge()
+{
+    PruefFenster w;
+    w.show();
+    // From the table (past its own scroll bars and headers) to the category
+    // box, the type box and the search field.
     const QList<QWidget*> reihe{w.comboAnzeigen, w.comboTyp, w.lineSuche};
     QList<QWidget*> gefunden;
     for (QWidget* n = w.tableHaupt->nextInFocusChain(); n != w.tableHaupt && gefunden.size() < 3;
@@ -232,6 +273,36 @@ void tst_WidgetMainStart::menues()
     QCOMPARE(namen(w.popupHilfe), QStringList({"ActionHilfeHilfe", "ActionHilfeAbout"}));
 }
 
+// The toolkit's own texts in German, the window's own texts unchanged.
+void tst_WidgetMainStart::deutscheWerkzeugtexte()
+{
+    {
+        const Uebersetzung deutsch;
+        QVERIFY2(deutsch.geladen(), "qtbase_de is missing (package qt6-translations-l10n)");
+        PruefFenster w;
+        QCOMPARE(w.ActionDateiSpeichern->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(w.ActionDateiSpeichern->shortcut().toString(QKeySequence::NativeText),
+                 QStringLiteral("Strg+S"));
+        QCOMPARE(w.ActionBearbeitenLoeschen->shortcut().toString(QKeySequence::NativeText),
+                 QStringLiteral("Strg+L"));
+        QDialogButtonBox knoepfe(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+        QCOMPARE(knoepfe.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(knoepfe.button(QDialogButtonBox::Save)->text(), QStringLiteral("Speichern"));
+
+        QCOMPARE(w.windowTitle(), kTitel);
+        QCOMPARE(w.ActionDateiSpeichern->text(), QStringLiteral("&Speichern"));
+        QCOMPARE(w.ActionDateiOeffnen->text(), QString::fromUtf8("&Öffnen..."));
+        QCOMPARE(w.ActionBearbeitenLoeschen->toolTip(),
+                 QString::fromUtf8("den ausgewählten Eintrag löschen"));
+        QCOMPARE(w.popupDatei->title(), QStringLiteral("&Datei"));
+        QCOMPARE(w.comboTyp->itemText(1), QStringLiteral("Notizen"));
+        QCOMPARE(w.textSuche->text(), QStringLiteral("Suchen"));
+    }
+    // Gone with the object: the other tests see Qt's English texts.
+    QCOMPARE(QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText),
+             QStringLiteral("Ctrl+S"));
+}
+
 void tst_WidgetMainStart::wiederoeffnen_data()
 {
     QTest::addColumn<QByteArray>("zeiger");
@@ -297,8 +368,23 @@ void tst_WidgetMainStart::wiederoeffnen()
     }
 }
 
+void tst_WidgetMainStart::langeZeilen_data()
+{
+    QTest::addColumn<QByteArray>("anhang");
+    QTest::addColumn<bool>("geoeffnet");
+
+    // The pointer file holds a 498-character path to a data file, then this.
+    QTest::newRow("498 Zeichen ganz") << QByteArray() << true;
+    QTest::newRow("500 Zeichen: die ersten 498 zaehlen") << QByteArray("zz") << true;
+    // The cut line ends the reading: a line after it is never read.
+    QTest::newRow("abgeschnittene Zeile beendet das Lesen") << QByteArray("z\ngut.kbx") << true;
+}
+
 void tst_WidgetMainStart::langeZeilen()
 {
+    QFETCH(QByteArray, anhang);
+    QFETCH(bool, geoeffnet);
+
     // A path of exactly 498 characters: nested directories under the
     // temporary one, the last name padded to the length.
     const QString basis = QDir(ordner->pfad()).canonicalPath();
@@ -309,36 +395,95 @@ void tst_WidgetMainStart::langeZeilen()
     const QString pfad498 = ordnerPfad + '/' + QString(rest, 'd') + ".kbx";
     QCOMPARE(pfad498.size(), 498);
     QVERIFY(Testdatei().notiz("Lang", "x", 1, 1, 1, 2004).schreiben(pfad498));
+    QVERIFY(Testdatei().schreiben(QStringLiteral("gut.kbx")));
 
+    zeigerdatei(pfad498.toLatin1() + anhang);
+    PruefFenster w;
+    QCOMPARE(w.dateiStatus, geoeffnet ? 2 : 0);
+    QCOMPARE(w.datendatei, pfad498);
+}
+
+void tst_WidgetMainStart::langeZeileOhneDatei()
+{
+    // A 499-character line whose first 498 characters name nothing.
+    zeigerdatei(QByteArray(499, 'q'));
+    PruefFenster w;
+    QCOMPARE(w.dateiStatus, 0);
+    QCOMPARE(w.datendatei, QString(498, 'q'));
+    QCOMPARE(w.windowTitle(), kTitel);
+}
+
+void tst_WidgetMainStart::besondereZeigerdatei_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::newRow("FIFO") << QStringLiteral("fifo");
+    QTest::newRow("Geraet") << QStringLiteral("geraet");
+    QTest::newRow("Ordner") << QStringLiteral("ordner");
+}
+
+// Anything but a regular file counts as a missing pointer file, and looking
+// at it must not block: a FIFO without a writer would hang the start.
+void tst_WidgetMainStart::besondereZeigerdatei()
+{
+    QFETCH(QString, art);
+    QVERIFY(Testdatei().notiz("Eins", "a", 1, 1, 2, 2003).schreiben(QStringLiteral("gut.kbx")));
+    if (art == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo("Kolibrax.dat", 0600), 0);
+    else if (art == QLatin1String("geraet"))
+        QCOMPARE(::symlink("/dev/zero", "Kolibrax.dat"), 0);
+    else
+        QVERIFY(QDir().mkdir(QStringLiteral("Kolibrax.dat")));
+
+    BoxBeantworter boxen;
     {
-        zeigerdatei(pfad498.toLatin1());
+        Wachhund wache(20, "the start reads a FIFO named Kolibrax.dat");
         PruefFenster w;
-        QCOMPARE(w.dateiStatus, 2);
-        QCOMPARE(w.datendatei, pfad498);
-    }
-    {
-        // 500 characters: only the first 498 are read, and they name the file.
-        zeigerdatei(pfad498.toLatin1() + "zz");
-        PruefFenster w;
-        QCOMPARE(w.dateiStatus, 2);
-        QCOMPARE(w.datendatei, pfad498);
-    }
-    {
-        // The cut line ends the reading: a line after it is never read.
-        zeigerdatei(pfad498.toLatin1() + "z\n" + "gut.kbx");
-        QVERIFY(Testdatei().schreiben(QStringLiteral("gut.kbx")));
-        PruefFenster w;
-        QCOMPARE(w.dateiStatus, 2);
-        QCOMPARE(w.datendatei, pfad498);
-    }
-    {
-        // A 499-character line whose first 498 characters name nothing.
-        zeigerdatei(QByteArray(499, 'q'));
-        PruefFenster w;
+        w.show();
+        QTest::qWait(30);
         QCOMPARE(w.dateiStatus, 0);
-        QCOMPARE(w.datendatei, QString(498, 'q'));
+        QVERIFY(w.datendatei.isNull());
         QCOMPARE(w.windowTitle(), kTitel);
     }
+    QCOMPARE(boxen.unerwartet(), 0);
+    if (art == QLatin1String("fifo")) {
+        struct stat info {};
+        QCOMPARE(::lstat("Kolibrax.dat", &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+    }
+}
+
+void tst_WidgetMainStart::zeilenInZeichen_data()
+{
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<QString>("pfad");
+
+    const QString ae = QString::fromUtf8("ä");
+    const QString euro = QString::fromUtf8("€");
+    // Up to 498 characters come back whole, whatever their bytes in UTF-8.
+    QTest::newRow("498 Umlaute") << ae.repeated(498) << ae.repeated(498);
+    QTest::newRow("498 Eurozeichen") << euro.repeated(498) << euro.repeated(498);
+    // A longer line is cut after its 498th character, never inside one.
+    QTest::newRow("499 Umlaute") << ae.repeated(499) << ae.repeated(498);
+    QTest::newRow("a und 498 Umlaute") << ("a" + ae.repeated(498)) << ("a" + ae.repeated(497));
+    QTest::newRow("aa und 500 Eurozeichen") << ("aa" + euro.repeated(500))
+                                             << ("aa" + euro.repeated(496));
+    // The other rules stay: the last line counts, a final line feed gives an
+    // empty one.
+    QTest::newRow("lange Zeile beendet das Lesen") << (ae.repeated(600) + "\n" + ae.repeated(3))
+                                  << ae.repeated(498);
+    QTest::newRow("zwei Zeilen") << (ae.repeated(400) + "\n" + euro.repeated(498))
+                                 << euro.repeated(498);
+    QTest::newRow("Zeilenvorschub am Ende") << (ae.repeated(498) + "\n") << QString();
+}
+
+void tst_WidgetMainStart::zeilenInZeichen()
+{
+    QFETCH(QString, zeile);
+    QFETCH(QString, pfad);
+    zeigerdatei(zeile.toUtf8());
+    PruefFenster w;
+    QCOMPARE(w.dateiStatus, 0);
+    QCOMPARE(w.datendatei, pfad);
 }
 
 void tst_WidgetMainStart::layout_data()

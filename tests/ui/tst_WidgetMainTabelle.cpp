@@ -13,6 +13,7 @@
 #include "Arbeitsordner.h"
 #include "Testdatei.h"
 #include "PruefFenster.h"
+#include "Widgetbilanz.h"
 
 namespace {
 
@@ -96,14 +97,18 @@ private slots:
     void kategorienKasten();
     void kategorienRueckfall();
     void bearbeitenFolgtZeile();
+    void fokusDurchTab();
+    void fokusDurchAktivieren();
 
 private:
+    std::unique_ptr<Widgetbilanz> bilanz;
     std::unique_ptr<Arbeitsordner> ordner;
     std::unique_ptr<PruefFenster> w;
 };
 
 void tst_WidgetMainTabelle::init()
 {
+    bilanz = std::make_unique<Widgetbilanz>();
     ordner = std::make_unique<Arbeitsordner>();
     QVERIFY(beispiel().schreiben(QStringLiteral("beispiel.kbx")));
     QFile zeiger(QStringLiteral("Kolibrax.dat"));
@@ -119,6 +124,7 @@ void tst_WidgetMainTabelle::cleanup()
 {
     w.reset();
     ordner.reset();
+    QVERIFY2(bilanz->uebrig().isEmpty(), qPrintable(bilanz->uebrig().join(", ")));
 }
 
 void tst_WidgetMainTabelle::zeilen()
@@ -263,6 +269,59 @@ void tst_WidgetMainTabelle::bearbeitenFolgtZeile()
     w->tableHaupt->setFocus();
     QTest::keyClick(w->tableHaupt, Qt::Key_Down);
     QVERIFY(w->tableHaupt->currentIndex().row() >= 0);
+    QCOMPARE(bearbeitenAktiv(*w), 1);
+}
+
+// Qt makes the first row current when the table gets the focus with no
+// current row; that is not a choice of the user, so the edit controls stay
+// off until a row is clicked.
+void tst_WidgetMainTabelle::fokusDurchTab()
+{
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    // The control before the table in the tab chain.
+    QWidget* davor = w->tableHaupt->previousInFocusChain();
+    while (davor != w->tableHaupt
+           && !((davor->focusPolicy() & Qt::TabFocus) && davor->isEnabled() && davor->isVisible()))
+        davor = davor->previousInFocusChain();
+    QVERIFY(davor != w->tableHaupt);
+    davor->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(davor->hasFocus());
+    QCOMPARE(w->tableHaupt->currentIndex().row(), -1);
+
+    QTest::keyClick(davor, Qt::Key_Tab);
+    QTRY_VERIFY(w->tableHaupt->hasFocus());
+    QCOMPARE(w->tableHaupt->currentIndex().row(), 0);
+    QVERIFY(w->tableHaupt->selectionModel()->selectedRows().isEmpty());
+    QCOMPARE(bearbeitenAktiv(*w), 0);
+
+    zeileAnklicken(*w, 0);
+    QCOMPARE(bearbeitenAktiv(*w), 1);
+}
+
+void tst_WidgetMainTabelle::fokusDurchAktivieren()
+{
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    zeileAnklicken(*w, 2);
+    QTRY_VERIFY(w->tableHaupt->hasFocus());
+    // A rebuild with the focus still in the table: no current row.
+    w->eintraegeDarstellen();
+    QCOMPARE(w->tableHaupt->currentIndex().row(), -1);
+    QCOMPARE(bearbeitenAktiv(*w), 0);
+
+    QWidget anderes;
+    anderes.setGeometry(700, 0, 100, 100);
+    anderes.show();
+    anderes.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&anderes));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QTRY_VERIFY(w->tableHaupt->hasFocus());
+    QCOMPARE(w->tableHaupt->currentIndex().row(), 0);
+    QCOMPARE(bearbeitenAktiv(*w), 0);
+
+    zeileAnklicken(*w, 1);
     QCOMPARE(bearbeitenAktiv(*w), 1);
 }
 

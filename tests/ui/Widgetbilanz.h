@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QApplication>
+#include <QSet>
+#include <QStringList>
+#include <QWidget>
+#include <QtTest>
+
+// Widgets that a test left behind. LeakSanitizer cannot see a lost widget:
+// Qt keeps every widget in its own list until the program ends, so the
+// memory counts as reachable. A test class takes the balance in init() and
+// checks it in cleanup(), after its windows are gone, so that a dialog that
+// a command forgets to delete fails the test that opened it.
+class Widgetbilanz
+{
+public:
+    Widgetbilanz()
+    {
+        const QWidgetList alle = QApplication::allWidgets();
+        vorher = QSet<QWidget*>(alle.begin(), alle.end());
+    }
+
+    // Class and object name of every widget born since and still alive.
+    QStringList uebrig() const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList namen;
+        for (QWidget* w : QApplication::allWidgets()) {
+            if (!vorher.contains(w))
+                namen << QString::fromLatin1(w->metaObject()->className()) + '/' + w->objectName();
+        }
+        namen.sort();
+        return namen;
+    }
+
+private:
+    QSet<QWidget*> vorher;
+};
