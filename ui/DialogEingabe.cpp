@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "Fehlernummern.h"
+#include "Latin1Texte.h"
 
 namespace {
 
@@ -230,12 +231,7 @@ void DialogEingabe::resizeEvent(QResizeEvent* aenderung)
 void DialogEingabe::kategorienDarstellen()
 {
     comboKategorie->clear();
-    for (int i = 0; kategorien && i < kKategorieAnzahl; ++i) {
-        const char* name = kategorien->slot[i];
-        if (name[0] == '\0')
-            break;
-        comboKategorie->addItem(QString::fromLatin1(name, qstrnlen(name, kKategorieLaenge)));
-    }
+    comboKategorie->addItems(kategorieNamen(kategorien));
     if (kategorie >= 1 && kategorie <= comboKategorie->count())
         comboKategorie->setCurrentIndex(kategorie - 1);
 }

@@ -8,7 +8,7 @@
 #include <QResizeEvent>
 #include <QToolButton>
 
-#include "Latin1Kopie.h"
+#include "Latin1Texte.h"
 #include "WidgetMain.h"
 #include "images/MimeSourceRegistry.h"
 
@@ -117,12 +117,7 @@ void DialogKategorie::resizeEvent(QResizeEvent*)
 void DialogKategorie::initialisierung()
 {
     listKategorien->clear();
-    for (int i = 0; kategorien && i < kKategorieAnzahl; ++i) {
-        const char* name = kategorien->slot[i];
-        if (name[0] == '\0')
-            break;
-        listKategorien->addItem(QString::fromLatin1(name, qstrnlen(name, kKategorieLaenge)));
-    }
+    listKategorien->addItems(kategorieNamen(kategorien));
     einfuegenFreigeben();
 }
 

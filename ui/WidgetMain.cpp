@@ -24,7 +24,7 @@
 #include "EintragTabelle.h"
 #include "EintragZeichner.h"
 #include "Fehlernummern.h"
-#include "Latin1Kopie.h"
+#include "Latin1Texte.h"
 #include "Notiz.h"
 #include "Rueckfrage.h"
 #include "images/MimeSourceRegistry.h"
@@ -653,12 +653,6 @@ void ausfuehren(QDialog& dialog)
 {
     dialog.show();
     dialog.exec();
-}
-
-// A store text up to its NUL, never beyond its array.
-QString latin1Text(const char* feld, int groesse)
-{
-    return QString::fromLatin1(feld, qstrnlen(feld, groesse));
 }
 
 // The editor's texts in buffers of the store's array sizes.
