@@ -689,7 +689,7 @@ std::optional<int> WidgetMain::gewaehlteNummer() const
     return aktuell.siblingAtColumn(0).data().toString().toInt(nullptr, 10);
 }
 
-bool WidgetMain::speichern(const std::function<void()>& aufruf)
+bool WidgetMain::schreibblockAendern(const std::function<void()>& aufruf)
 {
     try {
         aufruf();
@@ -764,7 +764,7 @@ void WidgetMain::eingabeUebernehmen(std::unique_ptr<DialogEingabe> dialog, std::
     const Eintragstexte t(*dialog);
     const int kategorie = dialog->kategorie;
     const bool adresse = dialog->typ == Typ::kAdresse;
-    const bool gespeichert = speichern([&] {
+    const bool geaendert = schreibblockAendern([&] {
         if (adresse && id)
             schreibblock.eintragAendern(*id, t.name, t.strasse, t.plz, t.ort, kategorie);
         else if (adresse)
@@ -775,7 +775,7 @@ void WidgetMain::eingabeUebernehmen(std::unique_ptr<DialogEingabe> dialog, std::
             schreibblock.eintragEinfuegen(t.titel, t.text, kategorie);
     });
     dialog.reset();
-    if (gespeichert)
+    if (geaendert)
         eintraegeDarstellen();
 }
 
@@ -784,7 +784,7 @@ void WidgetMain::menueBearbeitenLoeschen()
     // No question. Without a chosen row the store is not called, but the
     // data still count as changed.
     const std::optional<int> id = gewaehlteNummer();
-    if (speichern([&] {
+    if (schreibblockAendern([&] {
             if (id)
                 schreibblock.eintragLoeschen(*id);
         }))
@@ -807,7 +807,7 @@ void WidgetMain::startKategorienAendern(tKategorie* kategorienListe)
     // The dialog wrote names of at most 29 characters, and the indexes stop
     // at 19: the store takes every slot. OK without a change counts as a
     // change too.
-    speichern([&] {
+    schreibblockAendern([&] {
         for (int i = 0; i < kKategorieAnzahl; ++i)
             schreibblock.modifyKategorie(kategorienListe->slot[i], i);
     });

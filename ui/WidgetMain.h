@@ -122,7 +122,7 @@ private:
     // One command's change of the store. An error number is shown and ends
     // the command with store, state and table as they were (false); else
     // the data are marked as changed.
-    bool speichern(const std::function<void()>& aufruf);
+    bool schreibblockAendern(const std::function<void()>& aufruf);
 
 private slots:
     virtual void fehlermeldungAusgeben(int fehlerNummer);
