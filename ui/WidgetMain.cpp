@@ -17,8 +17,14 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include "Adresse.h"
+#include "DialogEingabe.h"
+#include "DialogKategorie.h"
 #include "EintragTabelle.h"
 #include "EintragZeichner.h"
+#include "Fehlernummern.h"
+#include "Latin1Texte.h"
+#include "Notiz.h"
 #include "Rueckfrage.h"
 #include "Zeigerdatei.h"
 #include "images/MimeSourceRegistry.h"
@@ -625,15 +631,184 @@ void WidgetMain::fehlermeldungAusgeben(int fehlerNummer)
                           QString::fromUtf8("Folgender Fehler ist aufgetreten:\n\n %1").arg(meldung));
 }
 
-// The entry, category, export, help and about commands come with their
-// dialogs; until then their actions do nothing.
+// The export, help and about commands come with their dialogs; until then
+// their actions do nothing.
 void WidgetMain::startExportCsv(QString) {}
 void WidgetMain::startExportXml(QString) {}
-void WidgetMain::startKategorienAendern(tKategorie*) {}
 void WidgetMain::menueHilfeAbout() {}
-void WidgetMain::menueBearbeitenNeu() {}
-void WidgetMain::menueBearbeitenKategorien() {}
-void WidgetMain::menueBearbeitenLoeschen() {}
-void WidgetMain::menueBearbeitenAendern() {}
 void WidgetMain::menueDateiExport() {}
 void WidgetMain::menueHilfeHilfe() {}
+
+namespace {
+
+// A dialog for one command: a modal child named "dialog", deleted with the
+// pointer on every path of the command.
+template <class Dialog>
+std::unique_ptr<Dialog> dialogErstellen(WidgetMain* fenster)
+{
+    return std::make_unique<Dialog>(fenster, "dialog", true, Qt::WindowFlags());
+}
+
+void ausfuehren(QDialog& dialog)
+{
+    dialog.show();
+    dialog.exec();
+}
+
+// The editor's texts in buffers of the store's array sizes.
+struct Eintragstexte
+{
+    explicit Eintragstexte(const DialogEingabe& dialog)
+    {
+        latin1Kopie(titel, dialog.titelText);
+        latin1Kopie(text, dialog.notizText);
+        latin1Kopie(name, dialog.nameText);
+        latin1Kopie(strasse, dialog.strasseText);
+        latin1Kopie(plz, dialog.plzText);
+        latin1Kopie(ort, dialog.stadtText);
+    }
+
+    char titel[Notiz::kTitelGroesse];
+    char text[Notiz::kTextGroesse];
+    char name[Adresse::kNameGroesse];
+    char strasse[Adresse::kStrasseGroesse];
+    char plz[Adresse::kPlzGroesse];
+    char ort[Adresse::kOrtGroesse];
+};
+
+} // namespace
+
+std::optional<int> WidgetMain::gewaehlteNummer() const
+{
+    // Only a highlighted row counts: the view makes a row current on mere
+    // focus, without selecting it.
+    const QModelIndex aktuell = tableHaupt->currentIndex();
+    if (aktuell.row() < 0 || !tableHaupt->selectionModel()->isRowSelected(aktuell.row(), {}))
+        return std::nullopt;
+    // A text that is no number reads as 0, which no entry has.
+    return aktuell.siblingAtColumn(0).data().toString().toInt(nullptr, 10);
+}
+
+bool WidgetMain::schreibblockAendern(const std::function<void()>& aufruf)
+{
+    try {
+        aufruf();
+    } catch (int fehler) {
+        fehlermeldungAusgeben(fehler);
+        return false;
+    }
+    datenGeaendert();
+    return true;
+}
+
+void WidgetMain::menueBearbeitenNeu()
+{
+    auto dialog = dialogErstellen<DialogEingabe>(this);
+    // No category, time stamp or text: the editor starts with the first
+    // category and its own reading of the clock.
+    dialog->typ = Typ::kNotiz;
+    dialog->kategorien = schreibblock.getKategorie();
+    dialog->eingabeOk = 0;
+    dialog->modusBearbeiten = 0;
+    ausfuehren(*dialog);
+    eingabeUebernehmen(std::move(dialog), std::nullopt);
+}
+
+void WidgetMain::menueBearbeitenAendern()
+{
+    // The command's own copy of the entry's time stamp outlives the editor.
+    tZeitpunkt zeitpunkt{};
+    auto dialog = dialogErstellen<DialogEingabe>(this);
+    const std::optional<int> id = gewaehlteNummer();
+    if (!id)
+        return;
+    std::unique_ptr<ResultatBig> eintrag;
+    try {
+        eintrag = schreibblock.eintragAusgeben(*id);
+    } catch (int fehler) {
+        fehlermeldungAusgeben(fehler);
+        return;
+    }
+
+    dialog->modusBearbeiten = 1;
+    dialog->kategorien = schreibblock.getKategorie();
+    dialog->typ = eintrag->getTyp();
+    dialog->kategorie = eintrag->getKategorie();
+    zeitpunkt = eintrag->getZeitpunkt();
+    dialog->zeitpunkt = &zeitpunkt;
+    const QString first = latin1Text(eintrag->getFirst(), ResultatBig::kFirstGroesse);
+    const QString second = latin1Text(eintrag->getSecond(), ResultatBig::kSecondGroesse);
+    if (dialog->typ == Typ::kNotiz) {
+        dialog->titelText = first;
+        dialog->notizText = second;
+    } else if (dialog->typ == Typ::kAdresse) {
+        dialog->nameText = first;
+        dialog->strasseText = second;
+        dialog->plzText = latin1Text(eintrag->getThird(), ResultatBig::kThirdGroesse);
+        dialog->stadtText = latin1Text(eintrag->getFourth(), ResultatBig::kFourthGroesse);
+    }
+    eintrag.reset();
+
+    // The number stays the one taken before the editor opened.
+    ausfuehren(*dialog);
+    eingabeUebernehmen(std::move(dialog), id);
+}
+
+void WidgetMain::eingabeUebernehmen(std::unique_ptr<DialogEingabe> dialog, std::optional<int> id)
+{
+    if (dialog->eingabeOk == 0) {
+        dialog.reset();
+        eintraegeDarstellen();
+        return;
+    }
+    const Eintragstexte t(*dialog);
+    const int kategorie = dialog->kategorie;
+    const bool adresse = dialog->typ == Typ::kAdresse;
+    const bool geaendert = schreibblockAendern([&] {
+        if (adresse && id)
+            schreibblock.eintragAendern(*id, t.name, t.strasse, t.plz, t.ort, kategorie);
+        else if (adresse)
+            schreibblock.eintragEinfuegen(t.name, t.strasse, t.plz, t.ort, kategorie);
+        else if (id)
+            schreibblock.eintragAendern(*id, t.titel, t.text, kategorie);
+        else
+            schreibblock.eintragEinfuegen(t.titel, t.text, kategorie);
+    });
+    dialog.reset();
+    if (geaendert)
+        eintraegeDarstellen();
+}
+
+void WidgetMain::menueBearbeitenLoeschen()
+{
+    // No question. Without a chosen row the store is not called, but the
+    // data still count as changed.
+    const std::optional<int> id = gewaehlteNummer();
+    if (schreibblockAendern([&] {
+            if (id)
+                schreibblock.eintragLoeschen(*id);
+        }))
+        eintraegeDarstellen();
+}
+
+void WidgetMain::menueBearbeitenKategorien()
+{
+    auto dialog = dialogErstellen<DialogKategorie>(this);
+    dialog->setParent(this);
+    dialog->setKategorien(schreibblock.getKategorie());
+    ausfuehren(*dialog);
+    dialog.reset();
+    // After OK and after cancelling alike.
+    eintraegeDarstellen();
+}
+
+void WidgetMain::startKategorienAendern(tKategorie* kategorienListe)
+{
+    // The dialog wrote names of at most 29 characters, and the indexes stop
+    // at 19: the store takes every slot. OK without a change counts as a
+    // change too.
+    schreibblockAendern([&] {
+        for (int i = 0; i < kKategorieAnzahl; ++i)
+            schreibblock.modifyKategorie(kategorienListe->slot[i], i);
+    });
+}

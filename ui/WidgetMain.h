@@ -2,7 +2,9 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "Schreibblock.h"
 #include "tKategorie.h"
@@ -17,6 +19,7 @@ class QMenuBar;
 class QResizeEvent;
 class QTableView;
 class QToolButton;
+class DialogEingabe;
 class EintragTabelle;
 class Rueckfrage;
 
@@ -108,6 +111,18 @@ protected slots:
     virtual void deleteSuchstring();
     virtual void enableEditButtons();
     virtual void menueHilfeHilfe();
+
+private:
+    // The entry number in the "Nr" cell of the row that the user chose;
+    // none while no row is chosen.
+    std::optional<int> gewaehlteNummer() const;
+    // The editor's result into the store: a new entry, or the change of
+    // entry id.
+    void eingabeUebernehmen(std::unique_ptr<DialogEingabe> dialog, std::optional<int> id);
+    // One command's change of the store. An error number is shown and ends
+    // the command with store, state and table as they were (false); else
+    // the data are marked as changed.
+    bool schreibblockAendern(const std::function<void()>& aufruf);
 
 private slots:
     virtual void fehlermeldungAusgeben(int fehlerNummer);

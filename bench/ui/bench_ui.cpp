@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "BefehleBench.h"
 #include "Testdaten.h"
 #include "MalMelder.h"
 #include "Schreibblock.h"
@@ -569,6 +570,7 @@ int main(int argc, char** argv)
     u.fenster.reset();
     u.vergleich.reset();
     zusammenfassen();
+    BefehleBench::messen(21);
     QDir::setCurrent(QDir::tempPath());
     umgebung = nullptr;
     return 0;
