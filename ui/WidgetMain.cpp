@@ -18,6 +18,9 @@
 #include <QToolButton>
 #include <fstream>
 
+#include "DialogAbout.h"
+#include "DialogExport.h"
+#include "DialogHilfe.h"
 #include "EintragTabelle.h"
 #include "EintragZeichner.h"
 #include "Rueckfrage.h"
@@ -625,15 +628,54 @@ void WidgetMain::fehlermeldungAusgeben(int fehlerNummer)
                           QString::fromUtf8("Folgender Fehler ist aufgetreten:\n\n %1").arg(meldung));
 }
 
-// The entry, category, export, help and about commands come with their
-// dialogs; until then their actions do nothing.
-void WidgetMain::startExportCsv(QString) {}
-void WidgetMain::startExportXml(QString) {}
+// The entry and category commands come with their dialogs; until then their
+// actions do nothing.
 void WidgetMain::startKategorienAendern(tKategorie*) {}
-void WidgetMain::menueHilfeAbout() {}
 void WidgetMain::menueBearbeitenNeu() {}
 void WidgetMain::menueBearbeitenKategorien() {}
 void WidgetMain::menueBearbeitenLoeschen() {}
 void WidgetMain::menueBearbeitenAendern() {}
-void WidgetMain::menueDateiExport() {}
-void WidgetMain::menueHilfeHilfe() {}
+
+Rueckfrage& WidgetMain::aktuelleRueckfrage()
+{
+    return *rueckfrage;
+}
+
+void WidgetMain::menueDateiExport()
+{
+    // The export runs inside the dialog's loop, through the two call-backs.
+    std::unique_ptr<DialogExport> dialog(new DialogExport(this, "dialog", true));
+    dialog->setParent(this);
+    dialog->exec();
+}
+
+// An export changes nothing but its file: a failure is only reported.
+void WidgetMain::startExportCsv(QString pfad)
+{
+    try {
+        schreibblock.exportToCsv(dateiname(pfad).constData());
+    } catch (int fehler) {
+        fehlermeldungAusgeben(fehler);
+    }
+}
+
+void WidgetMain::startExportXml(QString pfad)
+{
+    try {
+        schreibblock.exportToXml(dateiname(pfad).constData());
+    } catch (int fehler) {
+        fehlermeldungAusgeben(fehler);
+    }
+}
+
+void WidgetMain::menueHilfeHilfe()
+{
+    std::unique_ptr<DialogHilfe> dialog(new DialogHilfe(this, "dialog", true));
+    dialog->exec();
+}
+
+void WidgetMain::menueHilfeAbout()
+{
+    std::unique_ptr<DialogAbout> dialog(new DialogAbout(this, "dialog", true));
+    dialog->exec();
+}
