@@ -1,0 +1,199 @@
+// Exporting all 32000 entries through the window's export call-backs, the
+// way the export dialog's OK runs them, against the floor: the same bytes
+// written to a file in the same directory with plain buffered stdio writes.
+//
+// Both sides run without fsync. The store's safe write flushes the file and
+// its directory to the disk; that wait depends on the device alone and would
+// drown what the program itself does, so the store's two sync calls are
+// replaced by no-ops for the run (through Dateizugriff, the seam the store
+// keeps for this) and the floor syncs nothing either. Everything else of the
+// safe write stays: the temporary file, its permissions, the rename.
+//
+// Figures are medians of repeated runs in this one process. A missed target
+// is reported, never turned into a failure.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "Dateizugriff.h"
+#include "MedianBericht.h"
+#include "Testdaten.h"
+#include "WidgetMain.h"
+
+namespace {
+
+int keinSync(int)
+{
+    return 0;
+}
+
+void keinOrdnerSync(const char*) {}
+
+struct Art
+{
+    const char* name;
+    const char* datei;
+    void (WidgetMain::*exportieren)(QString);
+};
+const Art kArten[] = {{"CSV", "export.CSV", &WidgetMain::startExportCsv},
+                      {"XML", "export.xml", &WidgetMain::startExportXml}};
+
+struct Umgebung
+{
+    QTemporaryDir ordner;
+    std::unique_ptr<WidgetMain> fenster;
+    QByteArray bytes[2];  // what each export wrote, for the floor
+};
+Umgebung* umgebung = nullptr;
+
+std::string fensterName(const Art& art)
+{
+    return std::string("Export/") + art.name + "/startExport" + art.name;
+}
+
+std::string bodenName(const Art& art)
+{
+    return std::string("Export/") + art.name + "/fwrite_Boden";
+}
+
+QString pfad(const char* name)
+{
+    return umgebung->ordner.filePath(QString::fromLatin1(name));
+}
+
+void BM_Fenster(benchmark::State& state, const Art* art)
+{
+    const QString ziel = pfad(art->datei);
+    for (auto _ : state)
+        (umgebung->fenster.get()->*(art->exportieren))(ziel);
+}
+
+void BM_Boden(benchmark::State& state, int index)
+{
+    const QByteArray& bytes = umgebung->bytes[index];
+    const QByteArray ziel = QFile::encodeName(pfad("boden.bin"));
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(ziel.constData(), "wb");
+        const bool gut =
+            f && std::fwrite(bytes.constData(), 1, size_t(bytes.size()), f) == size_t(bytes.size());
+        if (!f || std::fclose(f) != 0 || !gut) {
+            state.SkipWithError("plain write failed");
+            break;
+        }
+    }
+}
+
+// The window opens the sample notebook as at a program start: through the
+// pointer file in its working directory.
+bool vorbereiten()
+{
+    if (!umgebung->ordner.isValid())
+        return false;
+    const QString daten = pfad("eintraege.kbx");
+    if (!Testdaten().dateiSchreiben(QFile::encodeName(daten).toStdString()))
+        return false;
+    QFile zeiger(pfad("Kolibrax.dat"));
+    if (!zeiger.open(QIODevice::WriteOnly) || zeiger.write(QFile::encodeName(daten)) < 0)
+        return false;
+    zeiger.close();
+    const QString vorher = QDir::currentPath();
+    QDir::setCurrent(umgebung->ordner.path());
+    umgebung->fenster = std::make_unique<WidgetMain>(nullptr, nullptr, Qt::Window);
+    QDir::setCurrent(vorher);
+    if (!umgebung->fenster->windowTitle().contains(daten)) {
+        std::fprintf(stderr, "the window did not open %s\n", qPrintable(daten));
+        return false;
+    }
+
+    // One export of each kind gives the floor its bytes. A failing export
+    // would open the error box and wait for a click, so the directory is
+    // checked by a plain write first.
+    QFile probe(pfad("probe"));
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.close();
+    for (int i = 0; i < 2; ++i) {
+        (umgebung->fenster.get()->*(kArten[i].exportieren))(pfad(kArten[i].datei));
+        QFile datei(pfad(kArten[i].datei));
+        if (!datei.open(QIODevice::ReadOnly))
+            return false;
+        umgebung->bytes[i] = datei.readAll();
+        std::printf("%s export of %d entries: %lld bytes\n", kArten[i].name, Testdaten::kAnzahl,
+                    static_cast<long long>(umgebung->bytes[i].size()));
+    }
+    return true;
+}
+
+int zusammenfassen(const MedianBericht& bericht)
+{
+    int verfehlt = 0;
+    std::printf("\n== Export of %d entries, without fsync on both sides (medians)\n",
+                Testdaten::kAnzahl);
+    for (const Art& art : kArten) {
+        const double fenster = bericht.sekunden(fensterName(art));
+        const double boden = bericht.sekunden(bodenName(art));
+        if (fenster < 0 || boden <= 0) {
+            std::printf("  %s: not measured\n", art.name);
+            continue;
+        }
+        const double verhaeltnis = fenster / boden;
+        const bool erfuellt = verhaeltnis <= 2.0;
+        if (!erfuellt)
+            ++verfehlt;
+        std::printf("  %s: startExport%s %8.2f ms / plain fwrite %8.2f ms = %5.2f  <= 2  %s\n",
+                    art.name, art.name, fenster * 1e3, boden * 1e3, verhaeltnis,
+                    erfuellt ? "met" : "MISSED");
+    }
+    std::printf("== %d target(s) missed\n", verfehlt);
+    return verfehlt;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    QApplication app(argc, argv);
+    Umgebung u;
+    umgebung = &u;
+
+    Dateizugriff ohneSync = Dateizugriff::aktuell();
+    ohneSync.synchronisieren = keinSync;
+    ohneSync.ordnerSynchronisieren = keinOrdnerSync;
+    const Dateizugriff vorher = Dateizugriff::setzen(ohneSync);
+
+    if (!vorbereiten()) {
+        std::fprintf(stderr, "cannot prepare the export benchmark\n");
+        return 1;
+    }
+    for (int i = 0; i < 2; ++i) {
+        const Art* art = &kArten[i];
+        // Each pair alternates, so a slow stretch of the disk hits both.
+        for (auto* b : {benchmark::RegisterBenchmark(fensterName(*art).c_str(), BM_Fenster, art),
+                        benchmark::RegisterBenchmark(bodenName(*art).c_str(), BM_Boden, i)})
+            b->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->Iterations(5)
+                ->Repetitions(9)
+                ->ReportAggregatesOnly(true);
+    }
+    MedianBericht bericht;
+    benchmark::RunSpecifiedBenchmarks(&bericht);
+    zusammenfassen(bericht);
+    benchmark::Shutdown();
+
+    Dateizugriff::setzen(vorher);
+    u.fenster.reset();
+    umgebung = nullptr;
+    return 0;
+}
