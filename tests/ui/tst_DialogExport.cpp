@@ -142,8 +142,12 @@ private:
     std::unique_ptr<PruefExport> dialogMachen();
     // Chooses a name through the browse button.
     void waehlen(DialogExport* dialog, const QString& name, Antworten antworten = {});
+    // Checks the kind, then chooses a name through the browse button.
+    void waehlen(DialogExport* dialog, bool xml, const QString& name);
     // Opens the export command and returns when it has ended.
     void exportieren();
+    // What the store itself writes for the window's entries.
+    QByteArray storeExport(bool xml);
 
     std::unique_ptr<Arbeitsordner> ordner;
     std::unique_ptr<ExportFenster> w;
@@ -198,6 +202,23 @@ void tst_DialogExport::waehlen(DialogExport* dialog, const QString& name, Antwor
     dialog->toolSuchen->click();
     QVERIFY(frage->exportNamen.isEmpty());
     QVERIFY(frage->ueberschreibenAntworten.isEmpty());
+}
+
+void tst_DialogExport::waehlen(DialogExport* dialog, bool xml, const QString& name)
+{
+    if (xml)
+        dialog->radioExportArtXML->click();
+    waehlen(dialog, name);
+}
+
+QByteArray tst_DialogExport::storeExport(bool xml)
+{
+    const QByteArray vergleich = QFile::encodeName(ordner->pfad("vergleich"));
+    if (xml)
+        w->schreibblock.exportToXml(vergleich.constData());
+    else
+        w->schreibblock.exportToCsv(vergleich.constData());
+    return inhalt(ordner->pfad("vergleich"));
 }
 
 void tst_DialogExport::exportieren()
@@ -435,10 +456,7 @@ void tst_DialogExport::exportGleicheBytes()
     const QString titel = w->windowTitle();
     const QByteArray daten = inhalt(beispiel);
     imDialog([&](DialogExport* d) {
-        if (xml)
-            d->radioExportArtXML->click();
-        frage->exportNamen << ordner->pfad("export");
-        d->toolSuchen->click();
+        waehlen(d, xml, ordner->pfad("export"));
         QCOMPARE(d->lineDateiname->text(), ziel);
         d->buttonOk->click();
         QVERIFY(!d->isVisible());
@@ -447,13 +465,8 @@ void tst_DialogExport::exportGleicheBytes()
 
     QCOMPARE(w->aufrufe, QStringList({(xml ? "xml:" : "csv:") + ziel}));
     QVERIFY(w->dialogOffen);
-    const QString vergleich = ordner->pfad("vergleich");
-    if (xml)
-        w->schreibblock.exportToXml(QFile::encodeName(vergleich).constData());
-    else
-        w->schreibblock.exportToCsv(QFile::encodeName(vergleich).constData());
     QVERIFY(inhalt(ziel).size() > 0);
-    QCOMPARE(inhalt(ziel), inhalt(vergleich));
+    QCOMPARE(inhalt(ziel), storeExport(xml));
     QVERIFY(inhalt(ziel).contains(xml ? "M\xfcller &amp; S\xf6hne" : "\"Einkauf \"\"gro\xdf\"\"\n\nMilch, Brot"));
 
     // Nothing of the window changes.
@@ -477,10 +490,7 @@ void tst_DialogExport::exportInsLeere()
     const QString titel = w->windowTitle();
     bool geschlossen = false;
     imDialog([&](DialogExport* d) {
-        if (xml)
-            d->radioExportArtXML->click();
-        frage->exportNamen << ordner->pfad("fehlt/liste");
-        d->toolSuchen->click();
+        waehlen(d, xml, ordner->pfad("fehlt/liste"));
         BoxBeantworter boxen;
         boxen.dann([&](QWidget* modal) {
             // The box comes while the dialog is still open.
@@ -522,9 +532,7 @@ void tst_DialogExport::abbrechen()
     const QStringList vorher = QDir(ordner->pfad()).entryList(QDir::Files);
     bool zu = false;
     imDialog([&](DialogExport* d) {
-        frage->exportNamen << ziel;
-        frage->ueberschreibenAntworten << S;
-        d->toolSuchen->click();
+        waehlen(d, ziel, {S});
         QVERIFY(d->buttonOk->isEnabled());
         if (weg == 0) {
             d->buttonAbbrechen->click();
@@ -557,10 +565,7 @@ void tst_DialogExport::nameAusserhalbLatin1()
     const QString gewaehlt = ordner->pfad(QString::fromUtf8("Büro/Liste für Łódź"));
     const QString ziel = gewaehlt + (xml ? ".xml" : ".CSV");
     imDialog([&](DialogExport* d) {
-        if (xml)
-            d->radioExportArtXML->click();
-        frage->exportNamen << gewaehlt;
-        d->toolSuchen->click();
+        waehlen(d, xml, gewaehlt);
         d->buttonOk->click();
     });
     exportieren();
@@ -568,12 +573,7 @@ void tst_DialogExport::nameAusserhalbLatin1()
     QCOMPARE(w->aufrufe, QStringList({(xml ? "xml:" : "csv:") + ziel}));
     QCOMPARE(QDir(ordner->pfad(QString::fromUtf8("Büro"))).entryList(QDir::Files),
              QStringList({QFileInfo(ziel).fileName()}));
-    const QString vergleich = ordner->pfad("vergleich");
-    if (xml)
-        w->schreibblock.exportToXml(QFile::encodeName(vergleich).constData());
-    else
-        w->schreibblock.exportToCsv(QFile::encodeName(vergleich).constData());
-    QCOMPARE(inhalt(ziel), inhalt(vergleich));
+    QCOMPARE(inhalt(ziel), storeExport(xml));
 }
 
 void tst_DialogExport::echteDialoge()
