@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -53,14 +54,9 @@ struct Umgebung
 };
 Umgebung* umgebung = nullptr;
 
-std::string fensterName(const Art& art)
+std::string benchName(const Art& art)
 {
     return std::string("Export/") + art.name + "/startExport" + art.name;
-}
-
-std::string bodenName(const Art& art)
-{
-    return std::string("Export/") + art.name + "/fwrite_Boden";
 }
 
 QString pfad(const char* name)
@@ -68,26 +64,43 @@ QString pfad(const char* name)
     return umgebung->ordner.filePath(QString::fromLatin1(name));
 }
 
-void BM_Fenster(benchmark::State& state, const Art* art)
+double jetzt()
 {
-    const QString ziel = pfad(art->datei);
-    for (auto _ : state)
-        (umgebung->fenster.get()->*(art->exportieren))(ziel);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-void BM_Boden(benchmark::State& state, int index)
+bool bodenSchreiben(const QByteArray& ziel, const QByteArray& bytes)
 {
+    std::FILE* f = std::fopen(ziel.constData(), "wb");
+    const bool gut =
+        f && std::fwrite(bytes.constData(), 1, size_t(bytes.size()), f) == size_t(bytes.size());
+    return f && std::fclose(f) == 0 && gut;
+}
+
+// Each iteration times the export, then the floor right after it, so a slow
+// stretch of the disk hits both. The iteration's time is the export's; the
+// floor goes into the counter "boden_ms".
+void BM_Export(benchmark::State& state, int index)
+{
+    const Art& art = kArten[index];
+    const QString ziel = pfad(art.datei);
     const QByteArray& bytes = umgebung->bytes[index];
-    const QByteArray ziel = QFile::encodeName(pfad("boden.bin"));
+    const QByteArray boden = QFile::encodeName(pfad("boden.bin"));
+    double bodenSumme = 0;
     for (auto _ : state) {
-        std::FILE* f = std::fopen(ziel.constData(), "wb");
-        const bool gut =
-            f && std::fwrite(bytes.constData(), 1, size_t(bytes.size()), f) == size_t(bytes.size());
-        if (!f || std::fclose(f) != 0 || !gut) {
+        const double anfang = jetzt();
+        (umgebung->fenster.get()->*(art.exportieren))(ziel);
+        const double mitte = jetzt();
+        if (!bodenSchreiben(boden, bytes)) {
             state.SkipWithError("plain write failed");
             break;
         }
+        bodenSumme += jetzt() - mitte;
+        state.SetIterationTime(mitte - anfang);
     }
+    state.counters["boden_ms"] =
+        benchmark::Counter(bodenSumme * 1e3, benchmark::Counter::kAvgIterations);
 }
 
 // The window opens the sample notebook as at a program start: through the
@@ -137,8 +150,8 @@ int zusammenfassen(const MedianBericht& bericht)
     std::printf("\n== Export of %d entries, without fsync on both sides (medians)\n",
                 Testdaten::kAnzahl);
     for (const Art& art : kArten) {
-        const double fenster = bericht.sekunden(fensterName(art));
-        const double boden = bericht.sekunden(bodenName(art));
+        const double fenster = bericht.sekunden(benchName(art));
+        const double boden = bericht.zaehler(benchName(art), "boden_ms") * 1e-3;
         if (fenster < 0 || boden <= 0) {
             std::printf("  %s: not measured\n", art.name);
             continue;
@@ -176,17 +189,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot prepare the export benchmark\n");
         return 1;
     }
-    for (int i = 0; i < 2; ++i) {
-        const Art* art = &kArten[i];
-        // Each pair alternates, so a slow stretch of the disk hits both.
-        for (auto* b : {benchmark::RegisterBenchmark(fensterName(*art).c_str(), BM_Fenster, art),
-                        benchmark::RegisterBenchmark(bodenName(*art).c_str(), BM_Boden, i)})
-            b->Unit(benchmark::kMillisecond)
-                ->UseRealTime()
-                ->Iterations(5)
-                ->Repetitions(9)
-                ->ReportAggregatesOnly(true);
-    }
+    for (int i = 0; i < 2; ++i)
+        benchmark::RegisterBenchmark(benchName(kArten[i]).c_str(), BM_Export, i)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(5)
+            ->Repetitions(9)
+            ->ReportAggregatesOnly(true);
     MedianBericht bericht;
     benchmark::RunSpecifiedBenchmarks(&bericht);
     zusammenfassen(bericht);
