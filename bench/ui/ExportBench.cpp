@@ -25,6 +25,7 @@
 
 #include "Dateizugriff.h"
 #include "MedianBericht.h"
+#include "Schreibblock.h"
 #include "Testdaten.h"
 #include "WidgetMain.h"
 
@@ -42,14 +43,17 @@ struct Art
     const char* name;
     const char* datei;
     void (WidgetMain::*exportieren)(QString);
+    void (Schreibblock::*storeExport)(const char*);
 };
-const Art kArten[] = {{"CSV", "export.CSV", &WidgetMain::startExportCsv},
-                      {"XML", "export.xml", &WidgetMain::startExportXml}};
+const Art kArten[] = {
+    {"CSV", "export.CSV", &WidgetMain::startExportCsv, &Schreibblock::exportToCsv},
+    {"XML", "export.xml", &WidgetMain::startExportXml, &Schreibblock::exportToXml}};
 
 struct Umgebung
 {
     QTemporaryDir ordner;
     std::unique_ptr<WidgetMain> fenster;
+    Schreibblock block;  // the same notebook, for the store's own call
     QByteArray bytes[2];  // what each export wrote, for the floor
 };
 Umgebung* umgebung = nullptr;
@@ -79,15 +83,18 @@ bool bodenSchreiben(const QByteArray& ziel, const QByteArray& bytes)
 }
 
 // Each iteration times the export, then the floor right after it, so a slow
-// stretch of the disk hits both. The iteration's time is the export's; the
-// floor goes into the counter "boden_ms".
+// stretch of the disk hits both, and then the store's own export call, to
+// show how much of the time is the window's. The iteration's time is the
+// export's; the others go into the counters "boden_ms" and "store_ms".
 void BM_Export(benchmark::State& state, int index)
 {
     const Art& art = kArten[index];
     const QString ziel = pfad(art.datei);
     const QByteArray& bytes = umgebung->bytes[index];
     const QByteArray boden = QFile::encodeName(pfad("boden.bin"));
+    const QByteArray storeZiel = QFile::encodeName(pfad("store.bin"));
     double bodenSumme = 0;
+    double storeSumme = 0;
     for (auto _ : state) {
         const double anfang = jetzt();
         (umgebung->fenster.get()->*(art.exportieren))(ziel);
@@ -96,11 +103,20 @@ void BM_Export(benchmark::State& state, int index)
             state.SkipWithError("plain write failed");
             break;
         }
-        bodenSumme += jetzt() - mitte;
+        const double store = jetzt();
+        bodenSumme += store - mitte;
+        try {
+            (umgebung->block.*(art.storeExport))(storeZiel.constData());
+        } catch (int fehler) {
+            state.SkipWithError(("the store threw " + std::to_string(fehler)).c_str());
+            break;
+        }
+        storeSumme += jetzt() - store;
         state.SetIterationTime(mitte - anfang);
     }
-    state.counters["boden_ms"] =
-        benchmark::Counter(bodenSumme * 1e3, benchmark::Counter::kAvgIterations);
+    using benchmark::Counter;
+    state.counters["boden_ms"] = Counter(bodenSumme * 1e3, Counter::kAvgIterations);
+    state.counters["store_ms"] = Counter(storeSumme * 1e3, Counter::kAvgIterations);
 }
 
 // The window opens the sample notebook as at a program start: through the
@@ -112,6 +128,12 @@ bool vorbereiten()
     const QString daten = pfad("eintraege.kbx");
     if (!Testdaten().dateiSchreiben(QFile::encodeName(daten).toStdString()))
         return false;
+    try {
+        umgebung->block.dateiEinlesen(QFile::encodeName(daten).constData());
+    } catch (int fehler) {
+        std::fprintf(stderr, "the store threw %d reading %s\n", fehler, qPrintable(daten));
+        return false;
+    }
     QFile zeiger(pfad("Kolibrax.dat"));
     if (!zeiger.open(QIODevice::WriteOnly) || zeiger.write(QFile::encodeName(daten)) < 0)
         return false;
@@ -163,6 +185,8 @@ int zusammenfassen(const MedianBericht& bericht)
         std::printf("  %s: startExport%s %8.2f ms / plain fwrite %8.2f ms = %5.2f  <= 2  %s\n",
                     art.name, art.name, fenster * 1e3, boden * 1e3, verhaeltnis,
                     erfuellt ? "met" : "MISSED");
+        std::printf("       (the store's export call alone: %.2f ms)\n",
+                    bericht.zaehler(benchName(art), "store_ms"));
     }
     std::printf("== %d target(s) missed\n", verfehlt);
     return verfehlt;
