@@ -32,9 +32,14 @@ Rueckfrage::~Rueckfrage() = default;
 
 QString Rueckfrage::dateinameSpeichern()
 {
-    // The window asks its own overwrite question, so Qt's is switched off.
-    return QFileDialog::getSaveFileName(nullptr, QString(), QString(), QString::fromUtf8("*.kbx"),
-                                        nullptr, QFileDialog::DontConfirmOverwrite);
+    return exportnameSpeichern(QString::fromUtf8("*.kbx"));
+}
+
+QString Rueckfrage::exportnameSpeichern(const QString& filter)
+{
+    // The callers ask their own overwrite question, so Qt's is switched off.
+    return QFileDialog::getSaveFileName(nullptr, QString(), QString(), filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 QString Rueckfrage::dateinameOeffnen()

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// Everything the main window asks the user outside its own widgets: file
-// names and the two three-way questions. The window asks only through this
-// object, so a test can put one with preset answers in its place.
+// Everything the main window and its dialogs ask the user outside their own
+// widgets: file names and the two three-way questions. They ask only through
+// this object, so a test can put one with preset answers in its place.
 class Rueckfrage
 {
 public:
@@ -19,6 +19,8 @@ public:
 
     // A name from the save-file dialog; empty when it was cancelled.
     virtual QString dateinameSpeichern();
+    // The same dialog for an export file, offering that filter ("*.CSV").
+    virtual QString exportnameSpeichern(const QString& filter);
     // A name from the open-file dialog; empty when it was cancelled.
     virtual QString dateinameOeffnen();
     // "Datei existiert bereits" for that full path.

@@ -18,7 +18,10 @@
 #include <QToolButton>
 
 #include "Adresse.h"
+#include "DialogAbout.h"
 #include "DialogEingabe.h"
+#include "DialogExport.h"
+#include "DialogHilfe.h"
 #include "DialogKategorie.h"
 #include "EintragTabelle.h"
 #include "EintragZeichner.h"
@@ -631,14 +634,6 @@ void WidgetMain::fehlermeldungAusgeben(int fehlerNummer)
                           QString::fromUtf8("Folgender Fehler ist aufgetreten:\n\n %1").arg(meldung));
 }
 
-// The export, help and about commands come with their dialogs; until then
-// their actions do nothing.
-void WidgetMain::startExportCsv(QString) {}
-void WidgetMain::startExportXml(QString) {}
-void WidgetMain::menueHilfeAbout() {}
-void WidgetMain::menueDateiExport() {}
-void WidgetMain::menueHilfeHilfe() {}
-
 namespace {
 
 // A dialog for one command: a modal child named "dialog", deleted with the
@@ -811,4 +806,48 @@ void WidgetMain::startKategorienAendern(tKategorie* kategorienListe)
         for (int i = 0; i < kKategorieAnzahl; ++i)
             schreibblock.modifyKategorie(kategorienListe->slot[i], i);
     });
+}
+
+Rueckfrage& WidgetMain::aktuelleRueckfrage()
+{
+    return *rueckfrage;
+}
+
+void WidgetMain::menueDateiExport()
+{
+    // The export runs inside the dialog's loop, through the two call-backs.
+    auto dialog = dialogErstellen<DialogExport>(this);
+    dialog->setParent(this);
+    ausfuehren(*dialog);
+}
+
+// An export changes nothing but its file: a failure is only reported.
+void WidgetMain::startExportCsv(QString pfad)
+{
+    try {
+        schreibblock.exportToCsv(dateiname(pfad).constData());
+    } catch (int fehler) {
+        fehlermeldungAusgeben(fehler);
+    }
+}
+
+void WidgetMain::startExportXml(QString pfad)
+{
+    try {
+        schreibblock.exportToXml(dateiname(pfad).constData());
+    } catch (int fehler) {
+        fehlermeldungAusgeben(fehler);
+    }
+}
+
+void WidgetMain::menueHilfeHilfe()
+{
+    auto dialog = dialogErstellen<DialogHilfe>(this);
+    ausfuehren(*dialog);
+}
+
+void WidgetMain::menueHilfeAbout()
+{
+    auto dialog = dialogErstellen<DialogAbout>(this);
+    ausfuehren(*dialog);
 }

@@ -42,6 +42,8 @@ public:
     // Replaces the object that asks for file names and answers; the window
     // owns it from then on. Null puts the real dialogs back.
     void setRueckfrage(Rueckfrage* neueRueckfrage);
+    // What the window and its dialogs ask the user through.
+    Rueckfrage& aktuelleRueckfrage();
 
     QComboBox* comboTyp;
     QComboBox* comboAnzeigen;

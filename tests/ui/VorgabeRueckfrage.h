@@ -13,11 +13,13 @@ class VorgabeRueckfrage : public Rueckfrage
 public:
     QStringList speichernNamen;
     QStringList oeffnenNamen;
+    QStringList exportNamen;
     QList<Antwort> ueberschreibenAntworten;
     QList<Antwort> aenderungenAntworten;
 
     int speichernGefragt = 0;
     int oeffnenGefragt = 0;
+    QStringList exportFilter;  // one per export-file dialog, in order
     QStringList ueberschreibenPfade;
     int aenderungenGefragt = 0;
 
@@ -25,6 +27,11 @@ public:
     {
         ++speichernGefragt;
         return speichernNamen.isEmpty() ? QString() : speichernNamen.takeFirst();
+    }
+    QString exportnameSpeichern(const QString& filter) override
+    {
+        exportFilter << filter;
+        return exportNamen.isEmpty() ? QString() : exportNamen.takeFirst();
     }
     QString dateinameOeffnen() override
     {

@@ -20,6 +20,7 @@
 
 #include "Arbeitsordner.h"
 #include "BoxBeantworter.h"
+#include "Fensterbedienung.h"
 #include "Testdatei.h"
 #include "PruefFenster.h"
 #include "Rueckfrage.h"
@@ -47,43 +48,6 @@ QByteArray inhalt(const QString& pfad)
 {
     QFile datei(pfad);
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
-}
-
-QAction* aktion(QObject* fenster, const char* name)
-{
-    return fenster->findChild<QAction*>(QString::fromLatin1(name));
-}
-
-void ausloesen(QObject* fenster, const char* name)
-{
-    QAction* a = aktion(fenster, name);
-    QVERIFY2(a, name);
-    QVERIFY2(a->isEnabled(), name);
-    a->trigger();
-}
-
-// Expects the error box with this message and closes it with its one button.
-BoxBeantworter::Handler fehlerbox(const QString& meldung)
-{
-    return [meldung](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY(box);
-        QCOMPARE(box->windowTitle(), QStringLiteral("Fehler"));
-        QCOMPARE(box->text(), QStringLiteral("Folgender Fehler ist aufgetreten:\n\n ") + meldung);
-        QCOMPARE(box->icon(), QMessageBox::Critical);
-        QCOMPARE(BoxBeantworter::knopfTexte(box), QStringList({"OK"}));
-        BoxBeantworter::klicken(box, QStringLiteral("OK"));
-    };
-}
-
-// Chooses a file in Qt's own file dialog as a user would type it. The
-// dialog's selectFile() leaves the name field alone while it has the focus.
-void dateiWaehlen(QFileDialog* dialog, const QString& pfad)
-{
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    QVERIFY(name);
-    name->setText(pfad);
-    QMetaObject::invokeMethod(dialog, "accept");
 }
 
 const int kEintrag = 912;

@@ -1,0 +1,190 @@
+#include "DialogExport.h"
+
+#include <QButtonGroup>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "Rueckfrage.h"
+#include "WidgetMain.h"
+#include "images/MimeSourceRegistry.h"
+
+namespace {
+
+// Without a window to ask through (a dialog used on its own) the real
+// dialogs and questions are asked.
+Rueckfrage& fragenDurch(WidgetMain* fenster)
+{
+    static Rueckfrage echt;
+    return fenster ? fenster->aktuelleRueckfrage() : echt;
+}
+
+} // namespace
+
+DialogExport::DialogExport(QWidget* parent, const char* name, bool modal, Qt::WindowFlags fl)
+    : QDialog(parent, fl)
+{
+    setObjectName(QString::fromLatin1(name ? name : "DialogExport"));
+    setModal(modal);
+
+    const QSizePolicy fest(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    buttonGroupExportArt_2 = new QGroupBox(this);
+    buttonGroupExportArt_2->setObjectName(QString::fromLatin1("buttonGroupExportArt_2"));
+    buttonGroupExportArt_2->setGeometry(QRect(10, 0, 380, 70));
+
+    lineDateiname = new QLineEdit(buttonGroupExportArt_2);
+    lineDateiname->setObjectName(QString::fromLatin1("lineDateiname"));
+    lineDateiname->setGeometry(QRect(20, 30, 300, 20));
+    lineDateiname->setFrame(true);
+    lineDateiname->setReadOnly(true);
+
+    toolSuchen = new QToolButton(buttonGroupExportArt_2);
+    toolSuchen->setObjectName(QString::fromLatin1("toolSuchen"));
+    toolSuchen->setGeometry(QRect(335, 25, 30, 30));
+    toolSuchen->setIcon(
+        QIcon(MimeSourceRegistry::fromMimeSource(QString::fromLatin1("eject-k.png"))));
+
+    buttonGroupExportArt = new QGroupBox(this);
+    buttonGroupExportArt->setObjectName(QString::fromLatin1("buttonGroupExportArt"));
+    buttonGroupExportArt->setGeometry(QRect(10, 70, 380, 80));
+    exportArtKnoepfe = new QButtonGroup(buttonGroupExportArt);
+
+    radioExportArtCSV = new QRadioButton(buttonGroupExportArt);
+    radioExportArtCSV->setObjectName(QString::fromLatin1("radioExportArtCSV"));
+    radioExportArtCSV->setGeometry(QRect(10, 20, 240, 31));
+    radioExportArtCSV->setChecked(true);
+    exportArtKnoepfe->addButton(radioExportArtCSV, 1);
+
+    radioExportArtXML = new QRadioButton(buttonGroupExportArt);
+    radioExportArtXML->setObjectName(QString::fromLatin1("radioExportArtXML"));
+    radioExportArtXML->setGeometry(QRect(10, 50, 131, 20));
+    radioExportArtXML->setChecked(false);
+    exportArtKnoepfe->addButton(radioExportArtXML);
+
+    buttonOk = new QPushButton(this);
+    buttonOk->setObjectName(QString::fromLatin1("buttonOk"));
+    buttonOk->setGeometry(QRect(290, 150, 101, 32));
+    buttonOk->setEnabled(false);
+    buttonOk->setSizePolicy(fest);
+    buttonOk->setDefault(true);
+    buttonOk->setAutoDefault(false);
+
+    buttonAbbrechen = new QPushButton(this);
+    buttonAbbrechen->setObjectName(QString::fromLatin1("buttonAbbrechen"));
+    buttonAbbrechen->setGeometry(QRect(190, 150, 101, 32));
+    buttonAbbrechen->setSizePolicy(fest);
+
+    languageChange();
+    resize(QSize(398, 181).expandedTo(minimumSizeHint()));
+
+    connect(buttonAbbrechen, &QPushButton::clicked, this, &DialogExport::close);
+    connect(buttonOk, &QPushButton::clicked, this, &DialogExport::exitWithOk);
+    connect(toolSuchen, &QToolButton::clicked, this, &DialogExport::sucheDatei);
+    connect(exportArtKnoepfe, &QButtonGroup::buttonClicked, this, &DialogExport::changeArt);
+
+    setTabOrder(lineDateiname, radioExportArtCSV);
+    setTabOrder(radioExportArtCSV, buttonOk);
+    setTabOrder(buttonOk, buttonAbbrechen);
+}
+
+DialogExport::~DialogExport() = default;
+
+void DialogExport::setParent(WidgetMain* parent)
+{
+    hauptfenster = parent;
+}
+
+void DialogExport::languageChange()
+{
+    setWindowTitle(tr("Export"));
+    buttonGroupExportArt_2->setTitle(tr("Dateiname"));
+    toolSuchen->setText(QString());
+    buttonGroupExportArt->setTitle(tr("Exportart"));
+    radioExportArtCSV->setText(tr("kommaseparierte Datei (Windows)"));
+    radioExportArtXML->setText(tr("XML-Datei"));
+    buttonOk->setText(tr("OK"));
+    buttonAbbrechen->setText(tr("Abbrechen"));
+}
+
+QString DialogExport::artUebernehmen()
+{
+    if (radioExportArtCSV->isChecked()) {
+        exportArt = kCsv;
+        return QString::fromLatin1(".CSV");
+    }
+    if (radioExportArtXML->isChecked()) {
+        exportArt = kXml;
+        return QString::fromLatin1(".xml");
+    }
+    return QString();
+}
+
+void DialogExport::sucheDatei()
+{
+    const QString endung = artUebernehmen();
+    Rueckfrage& frage = fragenDurch(hauptfenster);
+    QString name = frage.exportnameSpeichern(QLatin1Char('*') + endung);
+    if (name.isEmpty())
+        return;
+    // The extension rule, case-sensitive: "liste.csv" still gets ".CSV".
+    if (!name.contains(endung))
+        name += endung;
+    if (QFileInfo::exists(name) && frage.ueberschreiben(name) != Rueckfrage::Speichern)
+        return;
+    lineDateiname->setText(name);
+    buttonOk->setEnabled(true);
+}
+
+void DialogExport::changeArt()
+{
+    const QString endung = artUebernehmen();
+    QString name = lineDateiname->text();
+    if (name.isEmpty())
+        return;
+    // The field always holds a name with an extension, so at least four
+    // characters; the last three are replaced whatever they are.
+    name.replace(name.size() - 3, 3, endung.mid(1));
+
+    Rueckfrage& frage = fragenDurch(hauptfenster);
+    bool abgebrochen = false;
+    while (QFileInfo::exists(name)) {
+        const Rueckfrage::Antwort antwort = frage.ueberschreiben(name);
+        if (antwort == Rueckfrage::Speichern)
+            break;
+        if (antwort == Rueckfrage::Abbrechen) {
+            abgebrochen = true;
+            break;
+        }
+        name.insert(name.size() - 4, QString::fromLatin1("_1"));
+    }
+    if (!abgebrochen) {
+        lineDateiname->setText(name);
+        return;
+    }
+    // Cancelled: back to the other kind, the name as it was. Checking a
+    // button from here is no click, so this slot does not run again.
+    if (radioExportArtCSV->isChecked()) {
+        exportArt = kXml;
+        radioExportArtXML->setChecked(true);
+    } else if (radioExportArtXML->isChecked()) {
+        exportArt = kCsv;
+        radioExportArtCSV->setChecked(true);
+    }
+}
+
+void DialogExport::exitWithOk()
+{
+    // The name goes to the window as chosen; the window hands it to the
+    // store in the file system's encoding.
+    const QString name = lineDateiname->text();
+    if (hauptfenster && exportArt == kCsv)
+        hauptfenster->startExportCsv(name);
+    else if (hauptfenster && exportArt == kXml)
+        hauptfenster->startExportXml(name);
+    close();
+}
