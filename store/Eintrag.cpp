@@ -2,11 +2,9 @@
 
 #include <cstring>
 
-#include "Adresse.h"
 #include "Grenzen.h"
-#include "Notiz.h"
 
-Eintrag::Eintrag(int typNeu) : typ(typNeu), istAdresse(typNeu == 2) {}
+Eintrag::Eintrag(int typNeu) : typ(typNeu) {}
 
 void Eintrag::setId(int wert)
 {
@@ -32,16 +30,6 @@ void Eintrag::setKategorie(int wert)
     if (Grenzen::ueber(wert, Grenzen::kMaxKategorie))
         throw 301;
     kategorie = wert;
-}
-
-Eintrag::Texte Eintrag::getTexte() const
-{
-    if (istAdresse) {
-        const auto& a = static_cast<const Adresse&>(*this);
-        return {a.getName(), a.getStrasse(), a.getPlz(), a.getOrt()};
-    }
-    const auto& n = static_cast<const Notiz&>(*this);
-    return {n.getTitel(), n.getText(), "", ""};
 }
 
 void Eintrag::kurzFuellen(ResultatShort& r) const

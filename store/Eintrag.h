@@ -16,6 +16,18 @@ public:
     // Replaces category and texts; all checks run first, so a throw changes nothing.
     virtual void setAllAttribute(int kategorie, const char* a, const char* b, const char* c,
                                  const char* d) = 0;
+
+    // The four texts in record order (empty where the kind has none). Lets
+    // search, save and export read an entry without making a record of it.
+    struct Texte
+    {
+        const char* first;
+        const char* second;
+        const char* third;
+        const char* fourth;
+    };
+    virtual Texte getTexte() const = 0;
+
     virtual ~Eintrag() = default;
 
     Eintrag(const Eintrag&) = delete;
@@ -30,17 +42,6 @@ public:
     void setKategorie(int kategorie);
     int getKategorie() const { return kategorie; }
 
-    // The four texts in record order (empty where the kind has none). Lets
-    // search, save and export read an entry without making a record of it.
-    struct Texte
-    {
-        const char* first;
-        const char* second;
-        const char* third;
-        const char* fourth;
-    };
-    Texte getTexte() const;
-
     // Writes the summary record into r, which must hold zeros.
     void kurzFuellen(ResultatShort& r) const;
 
@@ -51,9 +52,4 @@ protected:
     int typ;
     tZeitpunkt zeitpunkt{};
     int kategorie = 0;
-
-private:
-    // The kind, fixed at construction; the type number can be changed (the
-    // chain's anchor is a note with type 0), the kind cannot.
-    const bool istAdresse;
 };
