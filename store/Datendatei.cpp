@@ -11,7 +11,6 @@
 
 #include "Eintrag.h"
 #include "Kette.h"
-#include "Kettenglied.h"
 #include "SichereDatei.h"
 
 namespace
@@ -147,9 +146,8 @@ void Datendatei::schreiben(const char* pfad, const tKategorie& kategorien, const
     SichereDatei datei(110);
     datei.oeffnen(pfad);
     blockSchreiben(kategorien, datei.platz(kBlockGroesse));
-    const Kettenglied* anker = kette.getAnker();
-    for (const Kettenglied* g = anker->nachfolger; g != anker; g = g->nachfolger)
-        satzSchreiben(*g->eintrag, datei.platz(kSatzGroesse));
+    for (const Eintrag& e : kette)
+        satzSchreiben(e, datei.platz(kSatzGroesse));
     datei.abschliessen();
 }
 

@@ -4,7 +4,6 @@
 
 #include "Eintrag.h"
 #include "Kette.h"
-#include "Kettenglied.h"
 #include "SichereDatei.h"
 
 #ifndef KOLIBRAX_DTD_HOST
@@ -90,9 +89,7 @@ void Export::csv(const char* pfad, const tKategorie& kategorien, const Kette& ke
     SichereDatei datei(120);
     datei.oeffnen(pfad);
     datei.schreiben("\"Notiztext\",\"Kategorien\"\n");
-    const Kettenglied* anker = kette.getAnker();
-    for (const Kettenglied* g = anker->nachfolger; g != anker; g = g->nachfolger) {
-        const Eintrag& e = *g->eintrag;
+    for (const Eintrag& e : kette) {
         if (e.getTyp() != 1)
             continue;
         const Eintrag::Texte t = e.getTexte();
@@ -121,9 +118,7 @@ void Export::xml(const char* pfad, const tKategorie& kategorien, const Kette& ke
                     "\n"
                     "\n"
                     "<notizbuch version=\"1.0\">\n");
-    const Kettenglied* anker = kette.getAnker();
-    for (const Kettenglied* g = anker->nachfolger; g != anker; g = g->nachfolger) {
-        const Eintrag& e = *g->eintrag;
+    for (const Eintrag& e : kette) {
         const Eintrag::Texte t = e.getTexte();
         const char* name;
         std::size_t len;

@@ -7,7 +7,6 @@
 #include "Adresse.h"
 #include "Eingabepruefung.h"
 #include "Grenzen.h"
-#include "Kettenglied.h"
 #include "Notiz.h"
 #include "Textfeld.h"
 
@@ -179,13 +178,12 @@ std::unique_ptr<ResultatBig> Kette::eintragAusgeben(int id) const
 std::unique_ptr<ResultatBig[]> Kette::alleAusgeben() const
 {
     std::size_t anzahl = 0;
-    for (const Kettenglied* g = anker->nachfolger; g != anker; g = g->nachfolger)
+    for ([[maybe_unused]] const Eintrag& e : *this)
         ++anzahl;
     auto liste = neueListe<ResultatBig>(anzahl);
     std::size_t i = 0;
-    for (const Kettenglied* g = anker->nachfolger; g != anker; g = g->nachfolger, ++i) {
-        const Eintrag& e = *g->eintrag;
-        ResultatBig& r = liste[i];
+    for (const Eintrag& e : *this) {
+        ResultatBig& r = liste[i++];
         e.kurzFuellen(r);
         const Eintrag::Texte t = e.getTexte();
         textRein(r.second, t.second);
@@ -200,13 +198,15 @@ std::unique_ptr<ResultatShort[]> Kette::ausgeben(int kategorie, int typ) const
 {
     Eingabepruefung::filter(kategorie, typ);
     std::size_t anzahl = 0;
-    for (const Kettenglied* g = anker->nachfolger; g != anker; g = g->nachfolger)
-        anzahl += passt(*g->eintrag, kategorie, typ);
+    for (const Eintrag& e : *this)
+        anzahl += passt(e, kategorie, typ);
     auto liste = neueListe<ResultatShort>(anzahl);
     std::size_t i = 0;
-    for (const Kettenglied* g = anker->nachfolger; g != anker && i < anzahl; g = g->nachfolger) {
-        if (passt(*g->eintrag, kategorie, typ))
-            g->eintrag->kurzFuellen(liste[i++]);
+    for (const Eintrag& e : *this) {
+        if (i == anzahl)
+            break;
+        if (passt(e, kategorie, typ))
+            e.kurzFuellen(liste[i++]);
     }
     endeSetzen(liste[i]);
     return liste;
@@ -221,8 +221,7 @@ std::unique_ptr<ResultatShort[]> Kette::ausgeben(const char* text, int kategorie
     // list holds exactly the hits and the end element.
     std::vector<const Eintrag*> treffer;
     try {
-        for (const Kettenglied* g = anker->nachfolger; g != anker; g = g->nachfolger) {
-            const Eintrag& e = *g->eintrag;
+        for (const Eintrag& e : *this) {
             if (!passt(e, kategorie, typ))
                 continue;
             const Eintrag::Texte t = e.getTexte();
