@@ -8,7 +8,10 @@
 
 // An entry of the notebook: a note or an address. Entries live only inside
 // the chain; the rest of the system sees copies as result records.
-class Eintrag
+// Aligned to 16, so that a note and an address take 608 bytes each: with a
+// note of 600 bytes the list and search walks over a long chain measured
+// 40% slower (the heap then packs the entries less favourably for the cache).
+class alignas(16) Eintrag
 {
 public:
     virtual std::unique_ptr<ResultatShort> getMainAttribute() const = 0;
