@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "Eintrag.h"
+#include "Fehlernummern.h"
 #include "Kette.h"
 #include "SichereDatei.h"
 
@@ -61,7 +62,7 @@ std::size_t vollLesen(int fd, unsigned char* ziel, std::size_t anzahl)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw 120;
+            throw Fehler::kDateiLesen;
         if (n == 0)
             break;
         gelesen += static_cast<std::size_t>(n);
@@ -121,7 +122,7 @@ void Datendatei::satzLesen(const unsigned char* satz, Kette& kette, int& vorheri
         return;
     vorherigeId = id;
     const int typ = intLesen(satz + kTyp);
-    if (typ != 1 && typ != 2)
+    if (typ != Typ::kNotiz && typ != Typ::kAdresse)
         return;
     tZeitpunkt z;
     z.stunde = intLesen(satz + kStunde);
@@ -135,7 +136,7 @@ void Datendatei::satzLesen(const unsigned char* satz, Kette& kette, int& vorheri
     const auto text = [satz](std::size_t offset) {
         return reinterpret_cast<const char*>(satz + offset);
     };
-    if (typ == 1)
+    if (typ == Typ::kNotiz)
         kette.einfuegen(text(kFirst), text(kSecond), kategorie, z);
     else
         kette.einfuegen(text(kFirst), text(kSecond), text(kThird), text(kFourth), kategorie, z);
@@ -143,7 +144,7 @@ void Datendatei::satzLesen(const unsigned char* satz, Kette& kette, int& vorheri
 
 void Datendatei::schreiben(const char* pfad, const tKategorie& kategorien, const Kette& kette)
 {
-    SichereDatei datei(110);
+    SichereDatei datei(Fehler::kDateiSpeichern);
     datei.oeffnen(pfad);
     blockSchreiben(kategorien, datei.platz(kBlockGroesse));
     for (const Eintrag& e : kette)
@@ -157,11 +158,11 @@ void Datendatei::lesen(const char* pfad, tKategorie& kategorien, Kette& kette)
     // is read, since a device could deliver bytes for ever.
     const int fd = ::open(pfad, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
-        throw 120;
+        throw Fehler::kDateiLesen;
     Schliesser schliesser{fd};
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        throw 120;
+        throw Fehler::kDateiLesen;
 
     // No bigger than the file needs: a large buffer is fresh memory, and
     // touching it costs more than reading a small file.
@@ -172,10 +173,10 @@ void Datendatei::lesen(const char* pfad, tKategorie& kategorien, Kette& kette)
     try {
         puffer.reset(new unsigned char[jePuffer * kSatzGroesse]);
     } catch (const std::bad_alloc&) {
-        throw 201;
+        throw Fehler::kSpeicher;
     }
     if (vollLesen(fd, puffer.get(), kBlockGroesse) < kBlockGroesse)
-        throw 121;
+        throw Fehler::kDateiInhalt;
     blockLesen(puffer.get(), kategorien);
 
     int vorherigeId = 0;

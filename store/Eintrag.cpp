@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Fehlernummern.h"
 #include "Grenzen.h"
 
 Eintrag::Eintrag(int typNeu) : typ(typNeu) {}
@@ -9,14 +10,14 @@ Eintrag::Eintrag(int typNeu) : typ(typNeu) {}
 void Eintrag::setId(int wert)
 {
     if (Grenzen::ueber(wert, Grenzen::kMaxId))
-        throw 304;
+        throw Fehler::kId;
     id = wert;
 }
 
 void Eintrag::setTyp(int wert)
 {
     if (Grenzen::ueber(wert, Grenzen::kMaxTyp))
-        throw 305;
+        throw Fehler::kTyp;
     typ = wert;
 }
 
@@ -28,7 +29,7 @@ void Eintrag::setZeitpunkt(tZeitpunkt wert)
 void Eintrag::setKategorie(int wert)
 {
     if (Grenzen::ueber(wert, Grenzen::kMaxKategorie))
-        throw 301;
+        throw Fehler::kKategorie;
     kategorie = wert;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Eintrag.h"
+#include "Fehlernummern.h"
 #include "Kette.h"
 #include "SichereDatei.h"
 
@@ -86,11 +87,11 @@ void xmlElement(SichereDatei& datei, const char* name, const char* text)
 
 void Export::csv(const char* pfad, const tKategorie& kategorien, const Kette& kette)
 {
-    SichereDatei datei(120);
+    SichereDatei datei(Fehler::kExport);
     datei.oeffnen(pfad);
     datei.schreiben("\"Notiztext\",\"Kategorien\"\n");
     for (const Eintrag& e : kette) {
-        if (e.getTyp() != 1)
+        if (e.getTyp() != Typ::kNotiz)
             continue;
         const Eintrag::Texte t = e.getTexte();
         const char* name;
@@ -109,7 +110,7 @@ void Export::csv(const char* pfad, const tKategorie& kategorien, const Kette& ke
 
 void Export::xml(const char* pfad, const tKategorie& kategorien, const Kette& kette)
 {
-    SichereDatei datei(120);
+    SichereDatei datei(Fehler::kExport);
     datei.oeffnen(pfad);
     datei.schreiben("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n"
                     "<!DOCTYPE notizbuch PUBLIC \"-//Ombra Co//DTD NOTIZBUCH 1.0//DE\" \"http://");
@@ -123,13 +124,13 @@ void Export::xml(const char* pfad, const tKategorie& kategorien, const Kette& ke
         const char* name;
         std::size_t len;
         kategorieName(kategorien, e.getKategorie(), name, len);
-        if (e.getTyp() == 1) {
+        if (e.getTyp() == Typ::kNotiz) {
             datei.schreiben("\t<notiz>\n");
             xmlElement(datei, "titel", t.first);
             xmlElement(datei, "text", t.second);
             xmlElement(datei, "kategorie", name, len);
             datei.schreiben("\t</notiz>\n");
-        } else if (e.getTyp() == 2) {
+        } else if (e.getTyp() == Typ::kAdresse) {
             datei.schreiben("\t<adresse>\n");
             xmlElement(datei, "name", t.first);
             xmlElement(datei, "strasse", t.second);

@@ -6,6 +6,7 @@
 
 #include "Adresse.h"
 #include "Eingabepruefung.h"
+#include "Fehlernummern.h"
 #include "Grenzen.h"
 #include "Notiz.h"
 #include "Textfeld.h"
@@ -19,7 +20,7 @@ std::unique_ptr<T[]> neueListe(std::size_t n)
     try {
         return std::unique_ptr<T[]>(new T[n + 1]);
     } catch (const std::bad_alloc&) {
-        throw 201;
+        throw Fehler::kSpeicher;
     }
 }
 
@@ -75,7 +76,7 @@ void Kette::einfuegen(const char* titel, const char* text, int kategorie, tZeitp
         glied = std::make_unique<Kettenglied>();
         notiz = std::make_unique<Notiz>();
     } catch (const std::bad_alloc&) {
-        throw 201;
+        throw Fehler::kSpeicher;
     }
     notiz->setKategorie(kategorie);
     notiz->setZeitpunkt(zeitpunkt);
@@ -95,7 +96,7 @@ void Kette::einfuegen(const char* name, const char* strasse, const char* plz, co
         glied = std::make_unique<Kettenglied>();
         adresse = std::make_unique<Adresse>();
     } catch (const std::bad_alloc&) {
-        throw 201;
+        throw Fehler::kSpeicher;
     }
     adresse->setKategorie(kategorie);
     adresse->setZeitpunkt(zeitpunkt);
@@ -116,7 +117,7 @@ void Kette::anhaengen(std::unique_ptr<Kettenglied> glied)
 void Kette::einhaengen(Kettenglied* glied)
 {
     if (glied == nullptr || !glied->eintrag)
-        throw 310;
+        throw Fehler::kIntern;
     Kettenglied* letztes = anker->vorgaenger;
     glied->eintrag->setId(letztes->eintrag->getId() + 1);
     glied->vorgaenger = letztes;
@@ -135,7 +136,7 @@ Eintrag* Kette::finden(int id) const
         if (nummer > id)
             break;
     }
-    throw 304;
+    throw Fehler::kId;
 }
 
 void Kette::aendern(int id, const char* titel, const char* text, int kategorie)
@@ -157,7 +158,7 @@ void Kette::loeschen(int id)
     while (g != anker && g->eintrag->getId() < id)
         g = g->nachfolger;
     if (g == anker || g->eintrag->getId() != id)
-        throw 304;
+        throw Fehler::kId;
     g->vorgaenger->nachfolger = g->nachfolger;
     g->nachfolger->vorgaenger = g->vorgaenger;
     delete g;
@@ -166,12 +167,12 @@ void Kette::loeschen(int id)
 std::unique_ptr<ResultatBig> Kette::eintragAusgeben(int id) const
 {
     if (id < 1 || Grenzen::ueber(id, Grenzen::kMaxId))
-        throw 304;
+        throw Fehler::kId;
     const Eintrag* e = finden(id);
     try {
         return e->getAllAttribute();
     } catch (const std::bad_alloc&) {
-        throw 201;
+        throw Fehler::kSpeicher;
     }
 }
 
@@ -216,7 +217,7 @@ std::unique_ptr<ResultatShort[]> Kette::ausgeben(const char* text, int kategorie
 {
     Eingabepruefung::filter(kategorie, typ);
     if (text == nullptr)
-        throw 303;
+        throw Fehler::kSuchtext;
     // The texts are searched in place; only the hits get a record, so the
     // list holds exactly the hits and the end element.
     std::vector<const Eintrag*> treffer;
@@ -230,7 +231,7 @@ std::unique_ptr<ResultatShort[]> Kette::ausgeben(const char* text, int kategorie
                 treffer.push_back(&e);
         }
     } catch (const std::bad_alloc&) {
-        throw 201;
+        throw Fehler::kSpeicher;
     }
     auto liste = neueListe<ResultatShort>(treffer.size());
     std::size_t i = 0;
