@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Dateizugriff.h"
 #include "Eintrag.h"
 #include "Fehlernummern.h"
 #include "Kette.h"
@@ -75,11 +76,10 @@ struct Schliesser
     int fd;
     ~Schliesser() { ::close(fd); }
 };
-}
 
-void Datendatei::blockSchreiben(const tKategorie& kategorien, unsigned char* ziel)
+void blockSchreiben(const tKategorie& kategorien, unsigned char* ziel)
 {
-    std::memset(ziel, 0, kBlockGroesse);
+    std::memset(ziel, 0, Datendatei::kBlockGroesse);
     for (int i = 0; i < kKategorieAnzahl; ++i) {
         // The file always holds a NUL in every slot, whatever the table holds.
         const char* name = kategorien.slot[i];
@@ -87,7 +87,7 @@ void Datendatei::blockSchreiben(const tKategorie& kategorien, unsigned char* zie
     }
 }
 
-void Datendatei::blockLesen(const unsigned char* quelle, tKategorie& kategorien)
+void blockLesen(const unsigned char* quelle, tKategorie& kategorien)
 {
     std::memset(&kategorien, 0, sizeof kategorien);
     for (int i = 0; i < kKategorieAnzahl; ++i) {
@@ -96,9 +96,9 @@ void Datendatei::blockLesen(const unsigned char* quelle, tKategorie& kategorien)
     }
 }
 
-void Datendatei::satzSchreiben(const Eintrag& e, unsigned char* ziel)
+void satzSchreiben(const Eintrag& e, unsigned char* ziel)
 {
-    std::memset(ziel, 0, kSatzGroesse);
+    std::memset(ziel, 0, Datendatei::kSatzGroesse);
     const tZeitpunkt z = e.getZeitpunkt();
     const Eintrag::Texte t = e.getTexte();
     intSchreiben(ziel + kId, e.getId());
@@ -115,7 +115,9 @@ void Datendatei::satzSchreiben(const Eintrag& e, unsigned char* ziel)
     textSchreiben(ziel + kFourth, t.fourth);
 }
 
-void Datendatei::satzLesen(const unsigned char* satz, Kette& kette, int& vorherigeId)
+// Takes one record into the chain unless it is skipped; vorherigeId is the
+// number of the record before.
+void satzLesen(const unsigned char* satz, Kette& kette, int& vorherigeId)
 {
     const int id = intLesen(satz + kId);
     if (id == vorherigeId)
@@ -140,6 +142,19 @@ void Datendatei::satzLesen(const unsigned char* satz, Kette& kette, int& vorheri
         kette.einfuegen(text(kFirst), text(kSecond), kategorie, z);
     else
         kette.einfuegen(text(kFirst), text(kSecond), text(kThird), text(kFourth), kategorie, z);
+}
+}
+
+void Datendatei::anlegen(const char* pfad)
+{
+    const Dateizugriff& z = Dateizugriff::aktuell();
+    // Non-blocking, so that a FIFO without a reader fails instead of hanging.
+    const int fd = z.oeffnen(pfad, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+                             0666);
+    if (fd < 0)
+        throw Fehler::kDateiAnlegen;
+    // Nothing has been written, so a failing close loses nothing.
+    static_cast<void>(z.schliessen(fd));
 }
 
 void Datendatei::schreiben(const char* pfad, const tKategorie& kategorien, const Kette& kette)

@@ -1,9 +1,7 @@
 #include "Schreibblock.h"
 
 #include <cstring>
-#include <fcntl.h>
 #include <new>
-#include <unistd.h>
 
 #include "Eingabepruefung.h"
 #include "Datendatei.h"
@@ -122,12 +120,7 @@ void Schreibblock::dateiAnlegen(const char* dateiname)
 {
     if (dateiname == nullptr)
         throw Fehler::kDateiname;
-    // Non-blocking, so that a FIFO without a reader fails instead of hanging.
-    const int fd = ::open(dateiname, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
-                          0666);
-    if (fd < 0)
-        throw Fehler::kDateiAnlegen;
-    ::close(fd);
+    Datendatei::anlegen(dateiname);
     auto leer = neueKette();
     kette = std::move(leer);
     standardKategorien(kategorien);
