@@ -11,6 +11,19 @@ void zahl(std::string& satz, std::size_t stelle, std::int32_t wert)
     satz[stelle + 3] = static_cast<char>(u);
 }
 
+// A record with the first two texts; the time stamp is the default one.
+Datensatz eintrag(std::int32_t id, std::int32_t typ, const std::string& first,
+                  const std::string& second, std::int32_t kategorie)
+{
+    Datensatz s;
+    s.id = id;
+    s.typ = typ;
+    s.first = first;
+    s.second = second;
+    s.kategorie = kategorie;
+    return s;
+}
+
 void text(std::string& satz, std::size_t stelle, std::size_t breite, const std::string& t)
 {
     satz.replace(stelle, t.size() < breite ? t.size() : breite, t, 0, breite);
@@ -20,27 +33,16 @@ void text(std::string& satz, std::size_t stelle, std::size_t breite, const std::
 Datensatz Datensatz::notiz(std::int32_t id, const std::string& titel, const std::string& text,
                            std::int32_t kategorie)
 {
-    Datensatz s;
-    s.id = id;
-    s.typ = 1;
-    s.first = titel;
-    s.second = text;
-    s.kategorie = kategorie;
-    return s;
+    return eintrag(id, 1, titel, text, kategorie);
 }
 
 Datensatz Datensatz::adresse(std::int32_t id, const std::string& name, const std::string& strasse,
                              const std::string& plz, const std::string& ort,
                              std::int32_t kategorie)
 {
-    Datensatz s;
-    s.id = id;
-    s.typ = 2;
-    s.first = name;
-    s.second = strasse;
+    Datensatz s = eintrag(id, 2, name, strasse, kategorie);
     s.third = plz;
     s.fourth = ort;
-    s.kategorie = kategorie;
     return s;
 }
 
