@@ -4,8 +4,8 @@
 #include <sys/types.h>
 
 // The system calls through which every file is written (the data file, also
-// when it is created, and the exports). A test replaces them to make any one call fail; a benchmark may
-// replace the fsyncs to time the rest on its own.
+// when it is created, and the exports). A test replaces them to make any one
+// call fail; a benchmark may replace the fsyncs to time the rest on its own.
 struct Dateizugriff
 {
     int (*oeffnen)(const char* pfad, int flags, mode_t modus);
