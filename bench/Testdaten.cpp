@@ -135,6 +135,29 @@ void kopieren(char* ziel, size_t groesse, const std::string& text)
     std::memcpy(ziel, text.data(), std::min(text.size(), groesse - 1));
 }
 
+Datensatz datensatz(const ResultatBig& r)
+{
+    Datensatz s;
+    s.id = r.id;
+    s.typ = r.typ;
+    s.first = r.first;
+    s.stunde = r.zeitpunkt.stunde;
+    s.minute = r.zeitpunkt.minute;
+    s.tag = r.zeitpunkt.tag;
+    s.monat = r.zeitpunkt.monat;
+    s.jahr = r.zeitpunkt.jahr;
+    s.kategorie = r.kategorie;
+    s.second = r.second;
+    s.third = r.third;
+    s.fourth = r.fourth;
+    return s;
+}
+
+bool teilSchreiben(FILE* f, const std::string& bytes)
+{
+    return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+}
+
 }  // namespace
 
 Testdaten::Testdaten() : eintraege(kAnzahl), tabelle{}
@@ -182,25 +205,17 @@ Testdaten::Testdaten() : eintraege(kAnzahl), tabelle{}
 
 bool Testdaten::dateiSchreiben(const std::string& pfad) const
 {
+    // Record by record: releasing a 29 MB image raises the allocator's mmap
+    // threshold, and the search after it measured 15% slower.
+    FILE* f = std::fopen(pfad.c_str(), "wb");
+    if (!f)
+        return false;
     // Every slot is set, so the builder's own two names do not remain.
-    Datenbild bild;
+    Datenbild kopf;
     for (int i = 0; i < kKategorieAnzahl; ++i)
-        bild.kategorie(i, tabelle.slot[i]);
-    for (const ResultatBig& r : eintraege) {
-        Datensatz s;
-        s.id = r.id;
-        s.typ = r.typ;
-        s.first = r.first;
-        s.stunde = r.zeitpunkt.stunde;
-        s.minute = r.zeitpunkt.minute;
-        s.tag = r.zeitpunkt.tag;
-        s.monat = r.zeitpunkt.monat;
-        s.jahr = r.zeitpunkt.jahr;
-        s.kategorie = r.kategorie;
-        s.second = r.second;
-        s.third = r.third;
-        s.fourth = r.fourth;
-        bild.satz(s);
-    }
-    return bild.schreiben(pfad);
+        kopf.kategorie(i, tabelle.slot[i]);
+    bool gut = teilSchreiben(f, kopf.block());
+    for (const ResultatBig& r : eintraege)
+        gut = gut && teilSchreiben(f, datensatz(r).bild());
+    return std::fclose(f) == 0 && gut;
 }
