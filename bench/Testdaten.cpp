@@ -6,6 +6,8 @@
 #include <cstring>
 #include <random>
 
+#include "Datenbild.h"
+
 namespace {
 
 // The word lists are written in UTF-8 here and turned into Latin-1, the
@@ -133,13 +135,27 @@ void kopieren(char* ziel, size_t groesse, const std::string& text)
     std::memcpy(ziel, text.data(), std::min(text.size(), groesse - 1));
 }
 
-void be32(unsigned char* p, int wert)
+Datensatz datensatz(const ResultatBig& r)
 {
-    const uint32_t u = uint32_t(wert);
-    p[0] = (unsigned char)(u >> 24);
-    p[1] = (unsigned char)(u >> 16);
-    p[2] = (unsigned char)(u >> 8);
-    p[3] = (unsigned char)u;
+    Datensatz s;
+    s.id = r.id;
+    s.typ = r.typ;
+    s.first = r.first;
+    s.stunde = r.zeitpunkt.stunde;
+    s.minute = r.zeitpunkt.minute;
+    s.tag = r.zeitpunkt.tag;
+    s.monat = r.zeitpunkt.monat;
+    s.jahr = r.zeitpunkt.jahr;
+    s.kategorie = r.kategorie;
+    s.second = r.second;
+    s.third = r.third;
+    s.fourth = r.fourth;
+    return s;
+}
+
+bool teilSchreiben(FILE* f, const std::string& bytes)
+{
+    return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
 }
 
 }  // namespace
@@ -189,23 +205,17 @@ Testdaten::Testdaten() : eintraege(kAnzahl), tabelle{}
 
 bool Testdaten::dateiSchreiben(const std::string& pfad) const
 {
+    // Record by record: releasing a 29 MB image raises the allocator's mmap
+    // threshold, and the search after it measured 15% slower.
     FILE* f = std::fopen(pfad.c_str(), "wb");
     if (!f)
         return false;
-    bool gut = std::fwrite(&tabelle, 1, sizeof tabelle, f) == sizeof tabelle;
-    for (const ResultatBig& r : eintraege) {
-        unsigned char satz[912] = {};
-        be32(satz + 0, r.id);
-        be32(satz + 4, r.typ);
-        std::memcpy(satz + 8, r.first, sizeof r.first);
-        const int zeit[6] = {r.zeitpunkt.stunde, r.zeitpunkt.minute, r.zeitpunkt.tag,
-                             r.zeitpunkt.monat,  r.zeitpunkt.jahr,   r.kategorie};
-        for (int k = 0; k < 6; ++k)
-            be32(satz + 196 + 4 * k, zeit[k]);
-        std::memcpy(satz + 220, r.second, sizeof r.second);
-        std::memcpy(satz + 720, r.third, sizeof r.third);
-        std::memcpy(satz + 726, r.fourth, sizeof r.fourth);
-        gut = gut && std::fwrite(satz, 1, sizeof satz, f) == sizeof satz;
-    }
+    // Every slot is set, so the builder's own two names do not remain.
+    Datenbild kopf;
+    for (int i = 0; i < kKategorieAnzahl; ++i)
+        kopf.kategorie(i, tabelle.slot[i]);
+    bool gut = teilSchreiben(f, kopf.block());
+    for (const ResultatBig& r : eintraege)
+        gut = gut && teilSchreiben(f, datensatz(r).bild());
     return std::fclose(f) == 0 && gut;
 }

@@ -1,9 +1,10 @@
 #include "Adresse.h"
 
+#include "Fehlernummern.h"
 #include "Grenzen.h"
 #include "Textfeld.h"
 
-Adresse::Adresse() : Eintrag(2)
+Adresse::Adresse() : Eintrag(Typ::kAdresse)
 {
     name[0] = '\0';
     strasse[0] = '\0';
@@ -39,12 +40,12 @@ std::unique_ptr<ResultatBig> Adresse::getAllAttribute() const
 void Adresse::setAllAttribute(int kategorieNeu, const char* a, const char* b, const char* c,
                               const char* d)
 {
-    const std::size_t lenA = Textfeld::pruefen(a, kNameGroesse - 1, 341);
-    const std::size_t lenB = Textfeld::pruefen(b, kStrasseGroesse - 1, 342);
-    const std::size_t lenC = Textfeld::pruefen(c, kPlzGroesse - 1, 343);
-    const std::size_t lenD = Textfeld::pruefen(d, kOrtGroesse - 1, 344);
+    const std::size_t lenA = Textfeld::pruefen(a, kNameGroesse - 1, Fehler::kAdresseName);
+    const std::size_t lenB = Textfeld::pruefen(b, kStrasseGroesse - 1, Fehler::kAdresseStrasse);
+    const std::size_t lenC = Textfeld::pruefen(c, kPlzGroesse - 1, Fehler::kAdressePlz);
+    const std::size_t lenD = Textfeld::pruefen(d, kOrtGroesse - 1, Fehler::kAdresseOrt);
     if (Grenzen::ueber(kategorieNeu, Grenzen::kMaxKategorie))
-        throw 301;
+        throw Fehler::kKategorie;
     kategorie = kategorieNeu;
     Textfeld::kopieren(name, sizeof name, a, lenA);
     Textfeld::kopieren(strasse, sizeof strasse, b, lenB);
@@ -54,20 +55,20 @@ void Adresse::setAllAttribute(int kategorieNeu, const char* a, const char* b, co
 
 void Adresse::setName(const char* neu)
 {
-    Textfeld::setzen(name, sizeof name, neu, 341);
+    Textfeld::setzen(name, sizeof name, neu, Fehler::kAdresseName);
 }
 
 void Adresse::setStrasse(const char* neu)
 {
-    Textfeld::setzen(strasse, sizeof strasse, neu, 342);
+    Textfeld::setzen(strasse, sizeof strasse, neu, Fehler::kAdresseStrasse);
 }
 
 void Adresse::setPlz(const char* neu)
 {
-    Textfeld::setzen(plz, sizeof plz, neu, 343);
+    Textfeld::setzen(plz, sizeof plz, neu, Fehler::kAdressePlz);
 }
 
 void Adresse::setOrt(const char* neu)
 {
-    Textfeld::setzen(ort, sizeof ort, neu, 344);
+    Textfeld::setzen(ort, sizeof ort, neu, Fehler::kAdresseOrt);
 }

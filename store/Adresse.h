@@ -17,6 +17,7 @@ public:
     std::unique_ptr<ResultatBig> getAllAttribute() const override;
     void setAllAttribute(int kategorie, const char* a, const char* b, const char* c,
                          const char* d) override;
+    Texte getTexte() const override { return {name, strasse, plz, ort}; }
 
     void setName(const char* text);
     const char* getName() const { return name; }

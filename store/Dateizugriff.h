@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <sys/types.h>
 
-// The system calls through which every file is written (data file and
-// exports). A test replaces them to make any one call fail; a benchmark may
-// replace the fsyncs to time the rest on its own.
+// The system calls through which every file is written (the data file, also
+// when it is created, and the exports). A test replaces them to make any one
+// call fail; a benchmark may replace the fsyncs to time the rest on its own.
 struct Dateizugriff
 {
     // 0 when the caller may write the existing file at pfad, as an open for

@@ -9,9 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Dateizugriff.h"
 #include "Eintrag.h"
+#include "Fehlernummern.h"
 #include "Kette.h"
-#include "Kettenglied.h"
 #include "SichereDatei.h"
 
 namespace
@@ -62,7 +63,7 @@ std::size_t vollLesen(int fd, unsigned char* ziel, std::size_t anzahl)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw 120;
+            throw Fehler::kDateiLesen;
         if (n == 0)
             break;
         gelesen += static_cast<std::size_t>(n);
@@ -75,11 +76,10 @@ struct Schliesser
     int fd;
     ~Schliesser() { ::close(fd); }
 };
-}
 
-void Datendatei::blockSchreiben(const tKategorie& kategorien, unsigned char* ziel)
+void blockSchreiben(const tKategorie& kategorien, unsigned char* ziel)
 {
-    std::memset(ziel, 0, kBlockGroesse);
+    std::memset(ziel, 0, Datendatei::kBlockGroesse);
     for (int i = 0; i < kKategorieAnzahl; ++i) {
         // The file always holds a NUL in every slot, whatever the table holds.
         const char* name = kategorien.slot[i];
@@ -87,7 +87,7 @@ void Datendatei::blockSchreiben(const tKategorie& kategorien, unsigned char* zie
     }
 }
 
-void Datendatei::blockLesen(const unsigned char* quelle, tKategorie& kategorien)
+void blockLesen(const unsigned char* quelle, tKategorie& kategorien)
 {
     std::memset(&kategorien, 0, sizeof kategorien);
     for (int i = 0; i < kKategorieAnzahl; ++i) {
@@ -96,9 +96,9 @@ void Datendatei::blockLesen(const unsigned char* quelle, tKategorie& kategorien)
     }
 }
 
-void Datendatei::satzSchreiben(const Eintrag& e, unsigned char* ziel)
+void satzSchreiben(const Eintrag& e, unsigned char* ziel)
 {
-    std::memset(ziel, 0, kSatzGroesse);
+    std::memset(ziel, 0, Datendatei::kSatzGroesse);
     const tZeitpunkt z = e.getZeitpunkt();
     const Eintrag::Texte t = e.getTexte();
     intSchreiben(ziel + kId, e.getId());
@@ -115,14 +115,16 @@ void Datendatei::satzSchreiben(const Eintrag& e, unsigned char* ziel)
     textSchreiben(ziel + kFourth, t.fourth);
 }
 
-void Datendatei::satzLesen(const unsigned char* satz, Kette& kette, int& vorherigeId)
+// Takes one record into the chain unless it is skipped; vorherigeId is the
+// number of the record before.
+void satzLesen(const unsigned char* satz, Kette& kette, int& vorherigeId)
 {
     const int id = intLesen(satz + kId);
     if (id == vorherigeId)
         return;
     vorherigeId = id;
     const int typ = intLesen(satz + kTyp);
-    if (typ != 1 && typ != 2)
+    if (typ != Typ::kNotiz && typ != Typ::kAdresse)
         return;
     tZeitpunkt z;
     z.stunde = intLesen(satz + kStunde);
@@ -136,20 +138,32 @@ void Datendatei::satzLesen(const unsigned char* satz, Kette& kette, int& vorheri
     const auto text = [satz](std::size_t offset) {
         return reinterpret_cast<const char*>(satz + offset);
     };
-    if (typ == 1)
+    if (typ == Typ::kNotiz)
         kette.einfuegen(text(kFirst), text(kSecond), kategorie, z);
     else
         kette.einfuegen(text(kFirst), text(kSecond), text(kThird), text(kFourth), kategorie, z);
 }
+}
+
+void Datendatei::anlegen(const char* pfad)
+{
+    const Dateizugriff& z = Dateizugriff::aktuell();
+    // Non-blocking, so that a FIFO without a reader fails instead of hanging.
+    const int fd = z.oeffnen(pfad, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+                             0666);
+    if (fd < 0)
+        throw Fehler::kDateiAnlegen;
+    // Nothing has been written, so a failing close loses nothing.
+    static_cast<void>(z.schliessen(fd));
+}
 
 void Datendatei::schreiben(const char* pfad, const tKategorie& kategorien, const Kette& kette)
 {
-    SichereDatei datei(110);
+    SichereDatei datei(Fehler::kDateiSpeichern);
     datei.oeffnen(pfad);
     blockSchreiben(kategorien, datei.platz(kBlockGroesse));
-    const Kettenglied* anker = kette.getAnker();
-    for (const Kettenglied* g = anker->nachfolger; g != anker; g = g->nachfolger)
-        satzSchreiben(*g->eintrag, datei.platz(kSatzGroesse));
+    for (const Eintrag& e : kette)
+        satzSchreiben(e, datei.platz(kSatzGroesse));
     datei.abschliessen();
 }
 
@@ -159,11 +173,11 @@ void Datendatei::lesen(const char* pfad, tKategorie& kategorien, Kette& kette)
     // is read, since a device could deliver bytes for ever.
     const int fd = ::open(pfad, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
-        throw 120;
+        throw Fehler::kDateiLesen;
     Schliesser schliesser{fd};
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        throw 120;
+        throw Fehler::kDateiLesen;
 
     // No bigger than the file needs: a large buffer is fresh memory, and
     // touching it costs more than reading a small file.
@@ -174,10 +188,10 @@ void Datendatei::lesen(const char* pfad, tKategorie& kategorien, Kette& kette)
     try {
         puffer.reset(new unsigned char[jePuffer * kSatzGroesse]);
     } catch (const std::bad_alloc&) {
-        throw 201;
+        throw Fehler::kSpeicher;
     }
     if (vollLesen(fd, puffer.get(), kBlockGroesse) < kBlockGroesse)
-        throw 121;
+        throw Fehler::kDateiInhalt;
     blockLesen(puffer.get(), kategorien);
 
     int vorherigeId = 0;

@@ -4,7 +4,6 @@
 
 #include "tKategorie.h"
 
-class Eintrag;
 class Kette;
 
 // The binary data file: a 600-byte category block, then one 912-byte record
@@ -16,17 +15,13 @@ public:
     static constexpr std::size_t kBlockGroesse = 600;
     static constexpr std::size_t kSatzGroesse = 912;
 
+    // Creates the file or empties it, through the file seam; it stays 0 bytes
+    // long until the first save. Throws 111.
+    static void anlegen(const char* pfad);
     // Writes the whole image safely; every failure throws 110 and leaves an
     // existing file as it was.
     static void schreiben(const char* pfad, const tKategorie& kategorien, const Kette& kette);
     // Fills kategorien and kette (a new, empty chain) from the file; throws
     // 120, 121 or the chain's number. The caller puts them in place.
     static void lesen(const char* pfad, tKategorie& kategorien, Kette& kette);
-
-    static void blockSchreiben(const tKategorie& kategorien, unsigned char* ziel);
-    static void blockLesen(const unsigned char* quelle, tKategorie& kategorien);
-    static void satzSchreiben(const Eintrag& eintrag, unsigned char* ziel);
-    // Takes one record into the chain unless it is skipped; vorherigeId is
-    // the number of the record before.
-    static void satzLesen(const unsigned char* satz, Kette& kette, int& vorherigeId);
 };

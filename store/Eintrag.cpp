@@ -2,23 +2,22 @@
 
 #include <cstring>
 
-#include "Adresse.h"
+#include "Fehlernummern.h"
 #include "Grenzen.h"
-#include "Notiz.h"
 
-Eintrag::Eintrag(int typNeu) : typ(typNeu), istAdresse(typNeu == 2) {}
+Eintrag::Eintrag(int typNeu) : typ(typNeu) {}
 
 void Eintrag::setId(int wert)
 {
     if (Grenzen::ueber(wert, Grenzen::kMaxId))
-        throw 304;
+        throw Fehler::kId;
     id = wert;
 }
 
 void Eintrag::setTyp(int wert)
 {
     if (Grenzen::ueber(wert, Grenzen::kMaxTyp))
-        throw 305;
+        throw Fehler::kTyp;
     typ = wert;
 }
 
@@ -30,18 +29,8 @@ void Eintrag::setZeitpunkt(tZeitpunkt wert)
 void Eintrag::setKategorie(int wert)
 {
     if (Grenzen::ueber(wert, Grenzen::kMaxKategorie))
-        throw 301;
+        throw Fehler::kKategorie;
     kategorie = wert;
-}
-
-Eintrag::Texte Eintrag::getTexte() const
-{
-    if (istAdresse) {
-        const auto& a = static_cast<const Adresse&>(*this);
-        return {a.getName(), a.getStrasse(), a.getPlz(), a.getOrt()};
-    }
-    const auto& n = static_cast<const Notiz&>(*this);
-    return {n.getTitel(), n.getText(), "", ""};
 }
 
 void Eintrag::kurzFuellen(ResultatShort& r) const

@@ -8,7 +8,10 @@
 
 // An entry of the notebook: a note or an address. Entries live only inside
 // the chain; the rest of the system sees copies as result records.
-class Eintrag
+// Aligned to 16, so that a note and an address take 608 bytes each: with a
+// note of 600 bytes the list and search walks over a long chain measured
+// 40% slower (the heap then packs the entries less favourably for the cache).
+class alignas(16) Eintrag
 {
 public:
     virtual std::unique_ptr<ResultatShort> getMainAttribute() const = 0;
@@ -16,6 +19,18 @@ public:
     // Replaces category and texts; all checks run first, so a throw changes nothing.
     virtual void setAllAttribute(int kategorie, const char* a, const char* b, const char* c,
                                  const char* d) = 0;
+
+    // The four texts in record order (empty where the kind has none). Lets
+    // search, save and export read an entry without making a record of it.
+    struct Texte
+    {
+        const char* first;
+        const char* second;
+        const char* third;
+        const char* fourth;
+    };
+    virtual Texte getTexte() const = 0;
+
     virtual ~Eintrag() = default;
 
     Eintrag(const Eintrag&) = delete;
@@ -30,17 +45,6 @@ public:
     void setKategorie(int kategorie);
     int getKategorie() const { return kategorie; }
 
-    // The four texts in record order (empty where the kind has none). Lets
-    // search, save and export read an entry without making a record of it.
-    struct Texte
-    {
-        const char* first;
-        const char* second;
-        const char* third;
-        const char* fourth;
-    };
-    Texte getTexte() const;
-
     // Writes the summary record into r, which must hold zeros.
     void kurzFuellen(ResultatShort& r) const;
 
@@ -51,9 +55,4 @@ protected:
     int typ;
     tZeitpunkt zeitpunkt{};
     int kategorie = 0;
-
-private:
-    // The kind, fixed at construction; the type number can be changed (the
-    // chain's anchor is a note with type 0), the kind cannot.
-    const bool istAdresse;
 };

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "Eintrag.h"
+#include "Fehlernummern.h"
 #include "Kette.h"
-#include "Kettenglied.h"
 #include "SichereDatei.h"
 
 #ifndef KOLIBRAX_DTD_HOST
@@ -87,13 +87,11 @@ void xmlElement(SichereDatei& datei, const char* name, const char* text)
 
 void Export::csv(const char* pfad, const tKategorie& kategorien, const Kette& kette)
 {
-    SichereDatei datei(120);
+    SichereDatei datei(Fehler::kExport);
     datei.oeffnen(pfad);
     datei.schreiben("\"Notiztext\",\"Kategorien\"\n");
-    const Kettenglied* anker = kette.getAnker();
-    for (const Kettenglied* g = anker->nachfolger; g != anker; g = g->nachfolger) {
-        const Eintrag& e = *g->eintrag;
-        if (e.getTyp() != 1)
+    for (const Eintrag& e : kette) {
+        if (e.getTyp() != Typ::kNotiz)
             continue;
         const Eintrag::Texte t = e.getTexte();
         const char* name;
@@ -112,7 +110,7 @@ void Export::csv(const char* pfad, const tKategorie& kategorien, const Kette& ke
 
 void Export::xml(const char* pfad, const tKategorie& kategorien, const Kette& kette)
 {
-    SichereDatei datei(120);
+    SichereDatei datei(Fehler::kExport);
     datei.oeffnen(pfad);
     datei.schreiben("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n"
                     "<!DOCTYPE notizbuch PUBLIC \"-//Ombra Co//DTD NOTIZBUCH 1.0//DE\" \"http://");
@@ -121,20 +119,18 @@ void Export::xml(const char* pfad, const tKategorie& kategorien, const Kette& ke
                     "\n"
                     "\n"
                     "<notizbuch version=\"1.0\">\n");
-    const Kettenglied* anker = kette.getAnker();
-    for (const Kettenglied* g = anker->nachfolger; g != anker; g = g->nachfolger) {
-        const Eintrag& e = *g->eintrag;
+    for (const Eintrag& e : kette) {
         const Eintrag::Texte t = e.getTexte();
         const char* name;
         std::size_t len;
         kategorieName(kategorien, e.getKategorie(), name, len);
-        if (e.getTyp() == 1) {
+        if (e.getTyp() == Typ::kNotiz) {
             datei.schreiben("\t<notiz>\n");
             xmlElement(datei, "titel", t.first);
             xmlElement(datei, "text", t.second);
             xmlElement(datei, "kategorie", name, len);
             datei.schreiben("\t</notiz>\n");
-        } else if (e.getTyp() == 2) {
+        } else if (e.getTyp() == Typ::kAdresse) {
             datei.schreiben("\t<adresse>\n");
             xmlElement(datei, "name", t.first);
             xmlElement(datei, "strasse", t.second);

@@ -8,6 +8,7 @@ constexpr int kDateiSpeichern = 110;   // data file cannot be saved
 constexpr int kDateiAnlegen = 111;     // data file cannot be created
 constexpr int kDateiLesen = 120;       // data or export file cannot be read or opened
 constexpr int kDateiInhalt = 121;      // data file holds bad data
+constexpr int kExport = kDateiLesen;   // an export file cannot be written
 constexpr int kDateiname = 130;        // file name missing
 constexpr int kSpeicher = 201;         // out of memory
 constexpr int kKategorie = 301;

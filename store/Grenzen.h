@@ -1,6 +1,7 @@
 #pragma once
 
-// Limits and error numbers shared by the entries, the records and the chain.
+// Limits shared by the entries, the records and the chain. The error numbers
+// are in Fehlernummern.h.
 namespace Grenzen
 {
 constexpr unsigned kMaxId = 32000;

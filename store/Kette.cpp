@@ -6,8 +6,8 @@
 
 #include "Adresse.h"
 #include "Eingabepruefung.h"
+#include "Fehlernummern.h"
 #include "Grenzen.h"
-#include "Kettenglied.h"
 #include "Notiz.h"
 #include "Textfeld.h"
 
@@ -20,7 +20,7 @@ std::unique_ptr<T[]> neueListe(std::size_t n)
     try {
         return std::unique_ptr<T[]>(new T[n + 1]);
     } catch (const std::bad_alloc&) {
-        throw 201;
+        throw Fehler::kSpeicher;
     }
 }
 
@@ -76,7 +76,7 @@ void Kette::einfuegen(const char* titel, const char* text, int kategorie, tZeitp
         glied = std::make_unique<Kettenglied>();
         notiz = std::make_unique<Notiz>();
     } catch (const std::bad_alloc&) {
-        throw 201;
+        throw Fehler::kSpeicher;
     }
     notiz->setKategorie(kategorie);
     notiz->setZeitpunkt(zeitpunkt);
@@ -96,7 +96,7 @@ void Kette::einfuegen(const char* name, const char* strasse, const char* plz, co
         glied = std::make_unique<Kettenglied>();
         adresse = std::make_unique<Adresse>();
     } catch (const std::bad_alloc&) {
-        throw 201;
+        throw Fehler::kSpeicher;
     }
     adresse->setKategorie(kategorie);
     adresse->setZeitpunkt(zeitpunkt);
@@ -117,7 +117,7 @@ void Kette::anhaengen(std::unique_ptr<Kettenglied> glied)
 void Kette::einhaengen(Kettenglied* glied)
 {
     if (glied == nullptr || !glied->eintrag)
-        throw 310;
+        throw Fehler::kIntern;
     Kettenglied* letztes = anker->vorgaenger;
     glied->eintrag->setId(letztes->eintrag->getId() + 1);
     glied->vorgaenger = letztes;
@@ -136,7 +136,7 @@ Eintrag* Kette::finden(int id) const
         if (nummer > id)
             break;
     }
-    throw 304;
+    throw Fehler::kId;
 }
 
 void Kette::aendern(int id, const char* titel, const char* text, int kategorie)
@@ -158,7 +158,7 @@ void Kette::loeschen(int id)
     while (g != anker && g->eintrag->getId() < id)
         g = g->nachfolger;
     if (g == anker || g->eintrag->getId() != id)
-        throw 304;
+        throw Fehler::kId;
     g->vorgaenger->nachfolger = g->nachfolger;
     g->nachfolger->vorgaenger = g->vorgaenger;
     delete g;
@@ -167,25 +167,24 @@ void Kette::loeschen(int id)
 std::unique_ptr<ResultatBig> Kette::eintragAusgeben(int id) const
 {
     if (id < 1 || Grenzen::ueber(id, Grenzen::kMaxId))
-        throw 304;
+        throw Fehler::kId;
     const Eintrag* e = finden(id);
     try {
         return e->getAllAttribute();
     } catch (const std::bad_alloc&) {
-        throw 201;
+        throw Fehler::kSpeicher;
     }
 }
 
 std::unique_ptr<ResultatBig[]> Kette::alleAusgeben() const
 {
     std::size_t anzahl = 0;
-    for (const Kettenglied* g = anker->nachfolger; g != anker; g = g->nachfolger)
+    for ([[maybe_unused]] const Eintrag& e : *this)
         ++anzahl;
     auto liste = neueListe<ResultatBig>(anzahl);
     std::size_t i = 0;
-    for (const Kettenglied* g = anker->nachfolger; g != anker; g = g->nachfolger, ++i) {
-        const Eintrag& e = *g->eintrag;
-        ResultatBig& r = liste[i];
+    for (const Eintrag& e : *this) {
+        ResultatBig& r = liste[i++];
         e.kurzFuellen(r);
         const Eintrag::Texte t = e.getTexte();
         textRein(r.second, t.second);
@@ -200,13 +199,15 @@ std::unique_ptr<ResultatShort[]> Kette::ausgeben(int kategorie, int typ) const
 {
     Eingabepruefung::filter(kategorie, typ);
     std::size_t anzahl = 0;
-    for (const Kettenglied* g = anker->nachfolger; g != anker; g = g->nachfolger)
-        anzahl += passt(*g->eintrag, kategorie, typ);
+    for (const Eintrag& e : *this)
+        anzahl += passt(e, kategorie, typ);
     auto liste = neueListe<ResultatShort>(anzahl);
     std::size_t i = 0;
-    for (const Kettenglied* g = anker->nachfolger; g != anker && i < anzahl; g = g->nachfolger) {
-        if (passt(*g->eintrag, kategorie, typ))
-            g->eintrag->kurzFuellen(liste[i++]);
+    for (const Eintrag& e : *this) {
+        if (i == anzahl)
+            break;
+        if (passt(e, kategorie, typ))
+            e.kurzFuellen(liste[i++]);
     }
     endeSetzen(liste[i]);
     return liste;
@@ -216,13 +217,12 @@ std::unique_ptr<ResultatShort[]> Kette::ausgeben(const char* text, int kategorie
 {
     Eingabepruefung::filter(kategorie, typ);
     if (text == nullptr)
-        throw 303;
+        throw Fehler::kSuchtext;
     // The texts are searched in place; only the hits get a record, so the
     // list holds exactly the hits and the end element.
     std::vector<const Eintrag*> treffer;
     try {
-        for (const Kettenglied* g = anker->nachfolger; g != anker; g = g->nachfolger) {
-            const Eintrag& e = *g->eintrag;
+        for (const Eintrag& e : *this) {
             if (!passt(e, kategorie, typ))
                 continue;
             const Eintrag::Texte t = e.getTexte();
@@ -231,7 +231,7 @@ std::unique_ptr<ResultatShort[]> Kette::ausgeben(const char* text, int kategorie
                 treffer.push_back(&e);
         }
     } catch (const std::bad_alloc&) {
-        throw 201;
+        throw Fehler::kSpeicher;
     }
     auto liste = neueListe<ResultatShort>(treffer.size());
     std::size_t i = 0;

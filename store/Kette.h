@@ -2,12 +2,11 @@
 
 #include <memory>
 
+#include "Eintrag.h"
+#include "Kettenglied.h"
 #include "ResultatBig.h"
 #include "ResultatShort.h"
 #include "tZeitpunkt.h"
-
-class Eintrag;
-struct Kettenglied;
 
 // All entries in insertion order: a circular doubly linked chain through an
 // anchor link whose entry has number 0. Every operation checks before it
@@ -37,9 +36,28 @@ public:
     std::unique_ptr<ResultatShort[]> ausgeben(int kategorie, int typ) const;
     std::unique_ptr<ResultatShort[]> ausgeben(const char* text, int kategorie, int typ) const;
 
-    // For walks that read every entry (saving, exports): the first link's
-    // vorgaenger; a walk ends when it comes back here.
-    const Kettenglied* getAnker() const { return anker; }
+    // A read-only walk over the entries in chain order, for whoever reads
+    // them all (lists, saving, exports): for (const Eintrag& e : kette).
+    // Inline, so that a walk costs no more than the loop over the links.
+    class Lauf
+    {
+    public:
+        const Eintrag& operator*() const { return *glied->eintrag; }
+        Lauf& operator++()
+        {
+            glied = glied->nachfolger;
+            return *this;
+        }
+        bool operator!=(const Lauf& anderer) const { return glied != anderer.glied; }
+
+    private:
+        friend class Kette;
+        explicit Lauf(const Kettenglied* g) : glied(g) {}
+        const Kettenglied* glied;
+    };
+    Lauf begin() const { return Lauf(anker->nachfolger); }
+    // The anchor: a walk ends when it comes back to it.
+    Lauf end() const { return Lauf(anker); }
 
 private:
     Eintrag* finden(int id) const;

@@ -1,9 +1,10 @@
 #include "Notiz.h"
 
+#include "Fehlernummern.h"
 #include "Grenzen.h"
 #include "Textfeld.h"
 
-Notiz::Notiz() : Eintrag(1)
+Notiz::Notiz() : Eintrag(Typ::kNotiz)
 {
     titel[0] = '\0';
     text[0] = '\0';
@@ -35,10 +36,10 @@ std::unique_ptr<ResultatBig> Notiz::getAllAttribute() const
 void Notiz::setAllAttribute(int kategorieNeu, const char* a, const char* b, const char*,
                             const char*)
 {
-    const std::size_t lenA = Textfeld::pruefen(a, kTitelGroesse - 1, 331);
-    const std::size_t lenB = Textfeld::pruefen(b, kTextGroesse - 1, 332);
+    const std::size_t lenA = Textfeld::pruefen(a, kTitelGroesse - 1, Fehler::kNotizTitel);
+    const std::size_t lenB = Textfeld::pruefen(b, kTextGroesse - 1, Fehler::kNotizText);
     if (Grenzen::ueber(kategorieNeu, Grenzen::kMaxKategorie))
-        throw 301;
+        throw Fehler::kKategorie;
     kategorie = kategorieNeu;
     Textfeld::kopieren(titel, sizeof titel, a, lenA);
     Textfeld::kopieren(text, sizeof text, b, lenB);
@@ -46,10 +47,10 @@ void Notiz::setAllAttribute(int kategorieNeu, const char* a, const char* b, cons
 
 void Notiz::setTitel(const char* neu)
 {
-    Textfeld::setzen(titel, sizeof titel, neu, 331);
+    Textfeld::setzen(titel, sizeof titel, neu, Fehler::kNotizTitel);
 }
 
 void Notiz::setText(const char* neu)
 {
-    Textfeld::setzen(text, sizeof text, neu, 332);
+    Textfeld::setzen(text, sizeof text, neu, Fehler::kNotizText);
 }

@@ -16,6 +16,7 @@ public:
     // a is the title, b the text; c and d are not read.
     void setAllAttribute(int kategorie, const char* a, const char* b, const char* c,
                          const char* d) override;
+    Texte getTexte() const override { return {titel, text, "", ""}; }
 
     void setTitel(const char* text);
     const char* getTitel() const { return titel; }

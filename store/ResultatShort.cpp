@@ -1,25 +1,26 @@
 #include "ResultatShort.h"
 
+#include "Fehlernummern.h"
 #include "Grenzen.h"
 #include "Textfeld.h"
 
 void ResultatShort::setId(int wert)
 {
     if (Grenzen::ueber(wert, Grenzen::kMaxId))
-        throw 304;
+        throw Fehler::kId;
     id = wert;
 }
 
 void ResultatShort::setTyp(int wert)
 {
     if (Grenzen::ueber(wert, Grenzen::kMaxTyp))
-        throw 305;
+        throw Fehler::kTyp;
     typ = wert;
 }
 
 void ResultatShort::setFirst(const char* text)
 {
-    Textfeld::setzen(first, sizeof first, text, 351);
+    Textfeld::setzen(first, sizeof first, text, Fehler::kResultatFirst);
 }
 
 void ResultatShort::setZeitpunkt(tZeitpunkt wert)
@@ -30,6 +31,6 @@ void ResultatShort::setZeitpunkt(tZeitpunkt wert)
 void ResultatShort::setKategorie(int wert)
 {
     if (Grenzen::ueber(wert, Grenzen::kMaxKategorie))
-        throw 301;
+        throw Fehler::kKategorie;
     kategorie = wert;
 }

@@ -1,13 +1,12 @@
 #include "Schreibblock.h"
 
 #include <cstring>
-#include <fcntl.h>
 #include <new>
-#include <unistd.h>
 
 #include "Eingabepruefung.h"
 #include "Datendatei.h"
 #include "Export.h"
+#include "Fehlernummern.h"
 #include "Grenzen.h"
 #include "Kette.h"
 #include "Textfeld.h"
@@ -26,7 +25,7 @@ std::unique_ptr<Kette> neueKette()
     try {
         return std::make_unique<Kette>();
     } catch (const std::bad_alloc&) {
-        throw 201;
+        throw Fehler::kSpeicher;
     }
 }
 }
@@ -49,14 +48,14 @@ std::unique_ptr<ResultatShort[]> Schreibblock::eintraegeSuchen(const char* text,
 {
     Eingabepruefung::filter(kategorie, typ);
     if (text == nullptr)
-        throw 303;
+        throw Fehler::kSuchtext;
     return kette->ausgeben(text, kategorie, typ);
 }
 
 std::unique_ptr<ResultatBig> Schreibblock::eintragAusgeben(int id)
 {
     if (id < 1 || Grenzen::ueber(id, Grenzen::kMaxId))
-        throw 304;
+        throw Fehler::kId;
     return kette->eintragAusgeben(id);
 }
 
@@ -76,7 +75,7 @@ void Schreibblock::eintragEinfuegen(const char* name, const char* strasse, const
 void Schreibblock::eintragAendern(int id, const char* titel, const char* text, int kategorie)
 {
     if (Grenzen::ueber(id, Grenzen::kMaxId))
-        throw 304;
+        throw Fehler::kId;
     Eingabepruefung::notiz(titel, text, kategorie);
     kette->aendern(id, titel, text, kategorie);
 }
@@ -85,7 +84,7 @@ void Schreibblock::eintragAendern(int id, const char* name, const char* strasse,
                                   const char* ort, int kategorie)
 {
     if (Grenzen::ueber(id, Grenzen::kMaxId))
-        throw 304;
+        throw Fehler::kId;
     Eingabepruefung::adresse(name, strasse, plz, ort, kategorie);
     kette->aendern(id, name, strasse, plz, ort, kategorie);
 }
@@ -93,7 +92,7 @@ void Schreibblock::eintragAendern(int id, const char* name, const char* strasse,
 void Schreibblock::eintragLoeschen(int id)
 {
     if (Grenzen::ueber(id, Grenzen::kMaxId))
-        throw 304;
+        throw Fehler::kId;
     kette->loeschen(id);
 }
 
@@ -105,28 +104,23 @@ tKategorie* Schreibblock::getKategorie()
 char* Schreibblock::getKategorie(int index)
 {
     if (Grenzen::ueber(index, kKategorieAnzahl - 1))
-        throw 301;
+        throw Fehler::kKategorie;
     return kategorien.slot[index];
 }
 
 void Schreibblock::modifyKategorie(const char* name, int index)
 {
     if (Grenzen::ueber(index, kKategorieAnzahl - 1))
-        throw 301;
+        throw Fehler::kKategorie;
     // name may be the slot's own storage; the copy allows that.
-    Textfeld::setzen(kategorien.slot[index], kKategorieLaenge, name, 301);
+    Textfeld::setzen(kategorien.slot[index], kKategorieLaenge, name, Fehler::kKategorie);
 }
 
 void Schreibblock::dateiAnlegen(const char* dateiname)
 {
     if (dateiname == nullptr)
-        throw 130;
-    // Non-blocking, so that a FIFO without a reader fails instead of hanging.
-    const int fd = ::open(dateiname, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
-                          0666);
-    if (fd < 0)
-        throw 111;
-    ::close(fd);
+        throw Fehler::kDateiname;
+    Datendatei::anlegen(dateiname);
     auto leer = neueKette();
     kette = std::move(leer);
     standardKategorien(kategorien);
@@ -135,7 +129,7 @@ void Schreibblock::dateiAnlegen(const char* dateiname)
 void Schreibblock::dateiEinlesen(const char* dateiname)
 {
     if (dateiname == nullptr)
-        throw 130;
+        throw Fehler::kDateiname;
     // Built aside and put in place only when the whole file was good.
     tKategorie neu;
     auto neuKette = neueKette();
@@ -147,20 +141,20 @@ void Schreibblock::dateiEinlesen(const char* dateiname)
 void Schreibblock::dateiSpeichern(const char* dateiname)
 {
     if (dateiname == nullptr)
-        throw 130;
+        throw Fehler::kDateiname;
     Datendatei::schreiben(dateiname, kategorien, *kette);
 }
 
 void Schreibblock::exportToCsv(const char* dateiname)
 {
     if (dateiname == nullptr)
-        throw 130;
+        throw Fehler::kDateiname;
     Export::csv(dateiname, kategorien, *kette);
 }
 
 void Schreibblock::exportToXml(const char* dateiname)
 {
     if (dateiname == nullptr)
-        throw 130;
+        throw Fehler::kDateiname;
     Export::xml(dateiname, kategorien, *kette);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Fehlernummern.h"
 #include "ResultatBig.h"
 #include "ResultatShort.h"
 #include "tKategorie.h"
@@ -9,7 +10,8 @@
 class Kette;
 
 // The notebook store as the window sees it. Every failure is thrown as a
-// plain int error number; a call that throws leaves the store unchanged.
+// plain int error number (named in Fehlernummern.h); a call that throws
+// leaves the store unchanged.
 // Result lists end with the element whose id is 0 and belong to the caller.
 class Schreibblock
 {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "Fehlernummern.h"
+
 namespace {
 
 // A fixed-size store text up to its NUL, never beyond its field.
@@ -52,9 +54,9 @@ QString EintragTabelle::text(int zeile, int spalte) const
     case 0:
         return QString::number(eintrag.getId());
     case 1:
-        if (eintrag.getTyp() == 1)
+        if (eintrag.getTyp() == Typ::kNotiz)
             return QString::fromLatin1("Notiz");
-        if (eintrag.getTyp() == 2)
+        if (eintrag.getTyp() == Typ::kAdresse)
             return QString::fromLatin1("Adresse");
         return QString::fromLatin1("Unbekannt");
     case 2:

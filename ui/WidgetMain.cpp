@@ -601,34 +601,46 @@ void WidgetMain::enableEditButtons()
     ActionBearbeitenLoeschen->setEnabled(true);
 }
 
+// The message of every error number that the store or the window reports,
+// as UTF-8; any other number is shown as it is.
+static const struct
+{
+    int nummer;
+    const char* text;
+} kFehlermeldungen[] = {
+    {Fehler::kDateiSpeichern, "Die persönliche Datendatei konnte nicht abgespeichert werden."},
+    {Fehler::kDateiAnlegen, "Die persönliche Datendatei kann nicht angelegt werden."},
+    {Fehler::kDateiLesen, "Die persönliche Datendatei kann nicht gelesen werden."},
+    {Fehler::kDateiInhalt, "Die persönliche Datendatei enthält fehlerhafte Daten."},
+    {Fehler::kDateiname, "Der Dateiname war fehlerhaft."},
+    {Fehler::kSpeicher, "Es ist eine Speicherverletzung aufgetreten"},
+    {Fehler::kKategorie, "Die Kategorie enthält einen fehlerhaften Wert."},
+    {Fehler::kFilter, "Der Filter enthält einen fehlerhaften Wert."},
+    {Fehler::kSuchtext, "Der Suchstring enthält einen fehlerhaften Wert."},
+    {Fehler::kId, "Die ID enthält einen fehlerhaften Wert."},
+    {Fehler::kTyp, "Der Typ enthält einen fehlerhaften Wert."},
+    {Fehler::kZeitpunkt, "Der Zeitpunkt enthält einen fehlerhaften Wert."},
+    {Fehler::kIntern, "Es ist ein interner Fehler aufgetreten. Falls sie weiterarbeiten, kann es zu Datenverlust führen."},
+    {Fehler::kNotizTitel, "Der Notiztitel enthält fehlerhafte Daten."},
+    {Fehler::kNotizText, "Der Notiztext enthält fehlerhaften Daten."},
+    {Fehler::kAdresseName, "Der Adressname enthält fehlerhafte Daten."},
+    {Fehler::kAdresseStrasse, "Die Adressstrasse enthält fehlerhafte Daten."},
+    {Fehler::kAdressePlz, "Die AdressPLZ enthält fehlerhafte Daten."},
+    {Fehler::kAdresseOrt, "Der Adressort enthält fehlerhafte Daten."},
+    {Fehler::kResultatFirst, "Der Name oder Titel enthält einen fehlerhaften Wert."},
+    {Fehler::kResultatSecond, "Die Straße oder der Text enthält einen fehlerhaften Wert."},
+    {Fehler::kResultatThird, "Die Postleitzahl enthält einen fehlerhaften Wert."},
+    {Fehler::kResultatFourth, "Der Ort enthält einen fehlerhaften Wert."},
+};
+
 void WidgetMain::fehlermeldungAusgeben(int fehlerNummer)
 {
-    QString meldung;
-    switch (fehlerNummer) {
-    case 110: meldung = QString::fromUtf8("Die persönliche Datendatei konnte nicht abgespeichert werden."); break;
-    case 111: meldung = QString::fromUtf8("Die persönliche Datendatei kann nicht angelegt werden."); break;
-    case 120: meldung = QString::fromUtf8("Die persönliche Datendatei kann nicht gelesen werden."); break;
-    case 121: meldung = QString::fromUtf8("Die persönliche Datendatei enthält fehlerhafte Daten."); break;
-    case 130: meldung = QString::fromUtf8("Der Dateiname war fehlerhaft."); break;
-    case 201: meldung = QString::fromUtf8("Es ist eine Speicherverletzung aufgetreten"); break;
-    case 301: meldung = QString::fromUtf8("Die Kategorie enthält einen fehlerhaften Wert."); break;
-    case 302: meldung = QString::fromUtf8("Der Filter enthält einen fehlerhaften Wert."); break;
-    case 303: meldung = QString::fromUtf8("Der Suchstring enthält einen fehlerhaften Wert."); break;
-    case 304: meldung = QString::fromUtf8("Die ID enthält einen fehlerhaften Wert."); break;
-    case 305: meldung = QString::fromUtf8("Der Typ enthält einen fehlerhaften Wert."); break;
-    case 306: meldung = QString::fromUtf8("Der Zeitpunkt enthält einen fehlerhaften Wert."); break;
-    case 310: meldung = QString::fromUtf8("Es ist ein interner Fehler aufgetreten. Falls sie weiterarbeiten, kann es zu Datenverlust führen."); break;
-    case 331: meldung = QString::fromUtf8("Der Notiztitel enthält fehlerhafte Daten."); break;
-    case 332: meldung = QString::fromUtf8("Der Notiztext enthält fehlerhaften Daten."); break;
-    case 341: meldung = QString::fromUtf8("Der Adressname enthält fehlerhafte Daten."); break;
-    case 342: meldung = QString::fromUtf8("Die Adressstrasse enthält fehlerhafte Daten."); break;
-    case 343: meldung = QString::fromUtf8("Die AdressPLZ enthält fehlerhafte Daten."); break;
-    case 344: meldung = QString::fromUtf8("Der Adressort enthält fehlerhafte Daten."); break;
-    case 351: meldung = QString::fromUtf8("Der Name oder Titel enthält einen fehlerhaften Wert."); break;
-    case 352: meldung = QString::fromUtf8("Die Straße oder der Text enthält einen fehlerhaften Wert."); break;
-    case 353: meldung = QString::fromUtf8("Die Postleitzahl enthält einen fehlerhaften Wert."); break;
-    case 354: meldung = QString::fromUtf8("Der Ort enthält einen fehlerhaften Wert."); break;
-    default: meldung = QString::fromUtf8("Fehlernummer: %1").arg(fehlerNummer); break;
+    QString meldung = QString::fromUtf8("Fehlernummer: %1").arg(fehlerNummer);
+    for (const auto& eintrag : kFehlermeldungen) {
+        if (eintrag.nummer == fehlerNummer) {
+            meldung = QString::fromUtf8(eintrag.text);
+            break;
+        }
     }
     QMessageBox::critical(this, QString::fromUtf8("Fehler"),
                           QString::fromUtf8("Folgender Fehler ist aufgetreten:\n\n %1").arg(meldung));

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <set>
 
+#include "Bildtabelle.h"
+
 namespace {
 
 QByteArray blob(const QByteArray& roh)
@@ -25,27 +27,15 @@ class tst_MimeSourceFactory_Kolibrax : public QObject
     Q_OBJECT
 
 private slots:
-    void jedesBild_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("breite");
-        QTest::addColumn<int>("hoehe");
-        QTest::newRow("delete") << "delete-k.png" << 35 << 34;
-        QTest::newRow("eject") << "eject-k.png" << 35 << 35;
-        QTest::newRow("i") << "i-k.png" << 35 << 35;
-        QTest::newRow("plus") << "plus-k.png" << 35 << 35;
-        QTest::newRow("logo") << "ombraco-k.png" << 200 << 100;
-        QTest::newRow("maskottchen") << "kbx.png" << 181 << 225;
-    }
+    void jedesBild_data() { bildtabelleZeilen(); }
 
     void jedesBild()
     {
         QFETCH(QString, name);
-        QFETCH(int, breite);
-        QFETCH(int, hoehe);
+        QFETCH(QSize, groesse);
         const QImage bild = uic_findImage(name);
-        QCOMPARE(bild.width(), breite);
-        QCOMPARE(bild.height(), hoehe);
+        QCOMPARE(bild.width(), groesse.width());
+        QCOMPARE(bild.height(), groesse.height());
         QCOMPARE(bild.depth(), 32);
         QCOMPARE(bild.format(), QImage::Format_ARGB32);
         QVERIFY(bild.hasAlphaChannel());

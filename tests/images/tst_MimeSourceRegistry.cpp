@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include "Bildtabelle.h"
+
 namespace {
 bool vorMainDa = false;
 }
@@ -16,17 +18,7 @@ class tst_MimeSourceRegistry : public QObject
 private slots:
     void vorMainRegistriert() { QVERIFY(vorMainDa); }
 
-    void pixmapsNachName_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QSize>("groesse");
-        QTest::newRow("delete") << "delete-k.png" << QSize(35, 34);
-        QTest::newRow("eject") << "eject-k.png" << QSize(35, 35);
-        QTest::newRow("i") << "i-k.png" << QSize(35, 35);
-        QTest::newRow("plus") << "plus-k.png" << QSize(35, 35);
-        QTest::newRow("logo") << "ombraco-k.png" << QSize(200, 100);
-        QTest::newRow("maskottchen") << "kbx.png" << QSize(181, 225);
-    }
+    void pixmapsNachName_data() { bildtabelleZeilen(); }
 
     void pixmapsNachName()
     {

@@ -1,10 +1,10 @@
 #pragma once
 
 // Small helpers shared by the store tests: a scratch directory, whole-file
-// reads and writes, hand-built data-file images and a snapshot of a store.
+// reads and writes and a snapshot of a store. Data-file images are built by
+// the test-support library (Datenbild, Datensatz).
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Datenbild.h"
 #include "Schreibblock.h"
 
 namespace hilfen
@@ -84,93 +85,6 @@ inline tZeitpunkt zeit(int stunde, int minute, int tag, int monat, int jahr)
     z.monat = monat;
     z.jahr = jahr;
     return z;
-}
-
-// --- data-file images built byte by byte -------------------------------
-
-inline void be32(std::string& s, std::size_t offset, std::int32_t wert)
-{
-    const auto u = static_cast<std::uint32_t>(wert);
-    s[offset] = static_cast<char>(u >> 24);
-    s[offset + 1] = static_cast<char>(u >> 16);
-    s[offset + 2] = static_cast<char>(u >> 8);
-    s[offset + 3] = static_cast<char>(u);
-}
-
-inline void text(std::string& s, std::size_t offset, const std::string& t)
-{
-    s.replace(offset, t.size(), t);
-}
-
-// The 600-byte category block holding the given names in slots 0, 1, ...
-inline std::string block(std::initializer_list<std::string> namen)
-{
-    std::string b(600, '\0');
-    std::size_t i = 0;
-    for (const auto& n : namen)
-        text(b, 30 * i++, n);
-    return b;
-}
-
-inline std::string standardBlock()
-{
-    return block({"privat", "gesch\xe4" "ftlich"});
-}
-
-struct Satz
-{
-    std::int32_t id = 1;
-    std::int32_t typ = 1;
-    std::string first;
-    std::int32_t stunde = 9, minute = 5, tag = 3, monat = 3, jahr = 2004;
-    std::int32_t kategorie = 1;
-    std::string second;
-    std::string third;
-    std::string fourth;
-};
-
-// One 912-byte record with its fields at their offsets, zero elsewhere.
-inline std::string satz(const Satz& s)
-{
-    std::string r(912, '\0');
-    be32(r, 0, s.id);
-    be32(r, 4, s.typ);
-    text(r, 8, s.first);
-    be32(r, 196, s.stunde);
-    be32(r, 200, s.minute);
-    be32(r, 204, s.tag);
-    be32(r, 208, s.monat);
-    be32(r, 212, s.jahr);
-    be32(r, 216, s.kategorie);
-    text(r, 220, s.second);
-    text(r, 720, s.third);
-    text(r, 726, s.fourth);
-    return r;
-}
-
-inline Satz notiz(std::int32_t id, const std::string& titel, const std::string& txt, int kat = 1)
-{
-    Satz s;
-    s.id = id;
-    s.typ = 1;
-    s.first = titel;
-    s.second = txt;
-    s.kategorie = kat;
-    return s;
-}
-
-inline Satz adresse(std::int32_t id, const std::string& name, const std::string& strasse,
-                    const std::string& plz, const std::string& ort, int kat = 2)
-{
-    Satz s;
-    s.id = id;
-    s.typ = 2;
-    s.first = name;
-    s.second = strasse;
-    s.third = plz;
-    s.fourth = ort;
-    s.kategorie = kat;
-    return s;
 }
 
 // --- store snapshots ---------------------------------------------------

@@ -31,7 +31,7 @@ TEST_F(Datendatei, LeererBlockSpeichertGenauDenKategorienblock)
 {
     Schreibblock s;
     s.dateiSpeichern(pfad.c_str());
-    EXPECT_EQ(lesen(pfad), standardBlock());
+    EXPECT_EQ(lesen(pfad), Datenbild().block());
 }
 
 TEST_F(Datendatei, BildEinesEingefuegtenEintrags)
@@ -46,13 +46,13 @@ TEST_F(Datendatei, BildEinesEingefuegtenEintrags)
     const tZeitpunkt z3 = s.eintragAusgeben(3)->getZeitpunkt();
     s.dateiSpeichern(pfad.c_str());
 
-    std::string erwartet = block({"privat", "gesch\xe4" "ftlich"});
+    std::string erwartet = Datenbild({"privat", "gesch\xe4" "ftlich"}).block();
     erwartet.replace(19 * 30, 29, std::string(29, 'k'));
-    Satz a = adresse(2, "M\xfcller", "Hauptstra\xdf" "e 1", "01234", "K\xf6ln", 19);
+    Datensatz a = Datensatz::adresse(2, "M\xfcller", "Hauptstra\xdf" "e 1", "01234", "K\xf6ln", 19);
     a.stunde = z.stunde, a.minute = z.minute, a.tag = z.tag, a.monat = z.monat, a.jahr = z.jahr;
-    Satz n = notiz(3, std::string(59, 't'), std::string(499, 'u'), 0);
+    Datensatz n = Datensatz::notiz(3, std::string(59, 't'), std::string(499, 'u'), 0);
     n.stunde = z3.stunde, n.minute = z3.minute, n.tag = z3.tag, n.monat = z3.monat, n.jahr = z3.jahr;
-    erwartet += satz(a) + satz(n);
+    erwartet += a.bild() + n.bild();
     const std::string datei = lesen(pfad);
     ASSERT_EQ(datei.size(), 600u + 2 * 912u);
     EXPECT_EQ(datei, erwartet);
@@ -61,13 +61,13 @@ TEST_F(Datendatei, BildEinesEingefuegtenEintrags)
 TEST_F(Datendatei, EinlesenNummeriertNeuUndSpeichertDasselbeBild)
 {
     // Saved numbers with gaps, negative and large values in the time stamp.
-    Satz n = notiz(7, "Einkauf", "Brot\nMilch", 1);
+    Datensatz n = Datensatz::notiz(7, "Einkauf", "Brot\nMilch", 1);
     n.stunde = 23, n.minute = 59, n.tag = 31, n.monat = 12, n.jahr = 1999;
-    Satz a = adresse(12, "Anna", "Lindenweg 3", "10115", "Berlin", 0);
+    Datensatz a = Datensatz::adresse(12, "Anna", "Lindenweg 3", "10115", "Berlin", 0);
     a.stunde = -1, a.minute = 0x7fffffff, a.jahr = -2004;
-    Satz m = notiz(400, "", "", 19);
-    const std::string kats = block({"privat", "gesch\xe4" "ftlich", "", "hinter der L\xfc" "cke"});
-    schreiben(pfad, kats + satz(n) + satz(a) + satz(m));
+    Datensatz m = Datensatz::notiz(400, "", "", 19);
+    const std::string kats = Datenbild({"privat", "gesch\xe4" "ftlich", "", "hinter der L\xfc" "cke"}).block();
+    schreiben(pfad, kats + n.bild() + a.bild() + m.bild());
 
     Schreibblock s;
     s.dateiEinlesen(pfad.c_str());
@@ -82,7 +82,7 @@ TEST_F(Datendatei, EinlesenNummeriertNeuUndSpeichertDasselbeBild)
     const std::string andere = ordner / "zurueck.kbx";
     s.dateiSpeichern(andere.c_str());
     n.id = 1, a.id = 2, m.id = 3;
-    EXPECT_EQ(lesen(andere), kats + satz(n) + satz(a) + satz(m));
+    EXPECT_EQ(lesen(andere), kats + n.bild() + a.bild() + m.bild());
 }
 
 TEST_F(Datendatei, RundlaufMitLuecken)
@@ -117,7 +117,7 @@ TEST_F(Datendatei, KurzeDateienSind121)
     const std::string vorher = zustand(s);
     schreiben(pfad, "");
     EXPECT_EQ(fehlerVon([&] { s.dateiEinlesen(pfad.c_str()); }), 121);
-    const std::string voll = block({"a", "b", "c"});
+    const std::string voll = Datenbild({"a", "b", "c"}).block();
     for (std::size_t n = 1; n < 600; ++n) {
         schreiben(pfad, voll.substr(0, n));
         ASSERT_EQ(fehlerVon([&] { s.dateiEinlesen(pfad.c_str()); }), 121) << n;
@@ -129,16 +129,16 @@ TEST_F(Datendatei, NurDerBlockGibtKategorienOhneEintraege)
 {
     Schreibblock s;
     vorbelegen(s);
-    schreiben(pfad, block({"eins", "", "drei"}));
+    schreiben(pfad, Datenbild({"eins", "", "drei"}).block());
     s.dateiEinlesen(pfad.c_str());
     EXPECT_EQ(ids(s.eintraegeAusgeben(0, 0)), "");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(s.getKategorie()), 600),
-              block({"eins", "", "drei"}));
+              Datenbild({"eins", "", "drei"}).block());
 }
 
 TEST_F(Datendatei, AngebrochenerLetzterSatzWirdUebergangen)
 {
-    const std::string bild = standardBlock() + satz(notiz(1, "a", "b")) + satz(notiz(2, "c", "d"));
+    const std::string bild = Datenbild().block() + Datensatz::notiz(1, "a", "b").bild() + Datensatz::notiz(2, "c", "d").bild();
     for (std::size_t rest : {1u, 455u, 911u}) {
         schreiben(pfad, bild + std::string(rest, '\x01'));
         Schreibblock s;
@@ -149,7 +149,7 @@ TEST_F(Datendatei, AngebrochenerLetzterSatzWirdUebergangen)
 
 TEST_F(Datendatei, KategorienfeldOhneNulGibt29Zeichen)
 {
-    std::string b = standardBlock();
+    std::string b = Datenbild().block();
     b.replace(0, 30, std::string(30, 'q'));
     b.replace(30, 30, std::string("ab\0cdefg", 8) + std::string(22, 'z'));
     schreiben(pfad, b);
@@ -165,24 +165,24 @@ TEST_F(Datendatei, UebersprungeneSaetze)
     struct Fall
     {
         const char* name;
-        std::vector<Satz> saetze;
+        std::vector<Datensatz> saetze;
         const char* ersteTexte;
     };
-    Satz typ0 = notiz(3, "typ0", "");
+    Datensatz typ0 = Datensatz::notiz(3, "typ0", "");
     typ0.typ = 0;
-    Satz typ3 = notiz(4, "typ3", "");
+    Datensatz typ3 = Datensatz::notiz(4, "typ3", "");
     typ3.typ = 3;
     const Fall faelle[] = {
-        {"erste Nummer 0", {notiz(0, "null", ""), notiz(1, "eins", "")}, "eins"},
-        {"gleiche Nummer", {notiz(5, "a", ""), notiz(5, "b", ""), notiz(6, "c", "")}, "a,c"},
-        {"gleich wie uebersprungener", {typ0, notiz(3, "x", ""), notiz(9, "y", "")}, "y"},
-        {"typ 0 und 3", {notiz(1, "a", ""), typ0, typ3, notiz(8, "b", "")}, "a,b"},
-        {"wieder gleiche Nummer", {notiz(5, "a", ""), notiz(6, "b", ""), notiz(5, "c", "")}, "a,b,c"},
+        {"erste Nummer 0", {Datensatz::notiz(0, "null", ""), Datensatz::notiz(1, "eins", "")}, "eins"},
+        {"gleiche Nummer", {Datensatz::notiz(5, "a", ""), Datensatz::notiz(5, "b", ""), Datensatz::notiz(6, "c", "")}, "a,c"},
+        {"gleich wie uebersprungener", {typ0, Datensatz::notiz(3, "x", ""), Datensatz::notiz(9, "y", "")}, "y"},
+        {"typ 0 und 3", {Datensatz::notiz(1, "a", ""), typ0, typ3, Datensatz::notiz(8, "b", "")}, "a,b"},
+        {"wieder gleiche Nummer", {Datensatz::notiz(5, "a", ""), Datensatz::notiz(6, "b", ""), Datensatz::notiz(5, "c", "")}, "a,b,c"},
     };
     for (const auto& f : faelle) {
-        std::string bild = standardBlock();
+        std::string bild = Datenbild().block();
         for (const auto& st : f.saetze)
-            bild += satz(st);
+            bild += st.bild();
         schreiben(pfad, bild);
         Schreibblock s;
         s.dateiEinlesen(pfad.c_str());
@@ -203,37 +203,37 @@ TEST_F(Datendatei, BeschaedigteSaetzeLassenDenBlockUnveraendert)
     struct Fall
     {
         const char* name;
-        Satz satz;
+        Datensatz satz;
         int fehler;
     };
-    auto mit = [](Satz s, auto f) {
+    auto mit = [](Datensatz s, auto f) {
         f(s);
         return s;
     };
     const Fall faelle[] = {
-        {"titel 60", notiz(2, std::string(60, 't'), ""), 331},
-        {"titel ohne NUL", notiz(2, std::string(185, 't'), ""), 331},
-        {"text 500 ohne NUL", notiz(2, "", std::string(500, 'u')), 332},
-        {"name ohne NUL", adresse(2, std::string(185, 'n'), "", "", ""), 341},
-        {"strasse 185", adresse(2, "", std::string(185, 's'), "", ""), 342},
-        {"strasse ohne NUL", adresse(2, "", std::string(500, 's'), "", ""), 342},
-        {"plz ohne NUL", adresse(2, "", "", "123456", ""), 343},
-        {"ort ohne NUL", adresse(2, "", "", "", std::string(185, 'o')), 344},
-        {"kategorie 20", notiz(2, "", "", 20), 301},
-        {"kategorie -1", adresse(2, "", "", "", "", -1), 301},
-        {"kategorie vor titel", mit(notiz(2, std::string(60, 't'), ""), [](Satz& s) { s.kategorie = 99; }), 301},
+        {"titel 60", Datensatz::notiz(2, std::string(60, 't'), ""), 331},
+        {"titel ohne NUL", Datensatz::notiz(2, std::string(185, 't'), ""), 331},
+        {"text 500 ohne NUL", Datensatz::notiz(2, "", std::string(500, 'u')), 332},
+        {"name ohne NUL", Datensatz::adresse(2, std::string(185, 'n'), "", "", ""), 341},
+        {"strasse 185", Datensatz::adresse(2, "", std::string(185, 's'), "", ""), 342},
+        {"strasse ohne NUL", Datensatz::adresse(2, "", std::string(500, 's'), "", ""), 342},
+        {"plz ohne NUL", Datensatz::adresse(2, "", "", "123456", ""), 343},
+        {"ort ohne NUL", Datensatz::adresse(2, "", "", "", std::string(185, 'o')), 344},
+        {"kategorie 20", Datensatz::notiz(2, "", "", 20), 301},
+        {"kategorie -1", Datensatz::adresse(2, "", "", "", "", -1), 301},
+        {"kategorie vor titel", mit(Datensatz::notiz(2, std::string(60, 't'), ""), [](Datensatz& s) { s.kategorie = 99; }), 301},
     };
     for (const auto& f : faelle) {
         Schreibblock s;
         vorbelegen(s);
         const std::string vorher = zustand(s);
         // Good records and another table before the damaged one.
-        schreiben(pfad, block({"neu"}) + satz(notiz(1, "gut", "")) + satz(f.satz));
+        schreiben(pfad, Datenbild({"neu"}).block() + Datensatz::notiz(1, "gut", "").bild() + f.satz.bild());
         EXPECT_EQ(fehlerVon([&] { s.dateiEinlesen(pfad.c_str()); }), f.fehler) << f.name;
         EXPECT_EQ(zustand(s), vorher) << f.name;
     }
     // Category 0 is taken.
-    schreiben(pfad, standardBlock() + satz(notiz(1, "null", "", 0)));
+    schreiben(pfad, Datenbild().block() + Datensatz::notiz(1, "null", "", 0).bild());
     Schreibblock s;
     s.dateiEinlesen(pfad.c_str());
     EXPECT_EQ(s.eintragAusgeben(1)->getKategorie(), 0);
@@ -241,10 +241,10 @@ TEST_F(Datendatei, BeschaedigteSaetzeLassenDenBlockUnveraendert)
 
 TEST_F(Datendatei, Hoechstens32000Eintraege)
 {
-    std::string bild = standardBlock();
+    std::string bild = Datenbild().block();
     bild.reserve(600 + 912 * 32001);
     for (int i = 1; i <= 32000; ++i)
-        bild += satz(notiz(i, "t", ""));
+        bild += Datensatz::notiz(i, "t", "").bild();
     schreiben(pfad, bild);
     Schreibblock s;
     s.dateiEinlesen(pfad.c_str());
@@ -255,7 +255,7 @@ TEST_F(Datendatei, Hoechstens32000Eintraege)
     Schreibblock t;
     vorbelegen(t);
     const std::string vorher = zustand(t);
-    bild += satz(adresse(32001, "zuviel", "", "", ""));
+    bild += Datensatz::adresse(32001, "zuviel", "", "", "").bild();
     schreiben(pfad, bild);
     EXPECT_EQ(fehlerVon([&] { t.dateiEinlesen(pfad.c_str()); }), 304);
     EXPECT_EQ(zustand(t), vorher);
@@ -280,7 +280,7 @@ TEST_F(Datendatei, AnlegenLeertDieDateiUndDenBlock)
     s.dateiAnlegen(pfad.c_str());
     EXPECT_EQ(lesen(pfad), "");
     EXPECT_EQ(ids(s.eintraegeAusgeben(0, 0)), "");
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(s.getKategorie()), 600), standardBlock());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(s.getKategorie()), 600), Datenbild().block());
     s.eintragEinfuegen("neu", "", 1);
     EXPECT_EQ(ids(s.eintraegeAusgeben(0, 0)), "1");
     EXPECT_EQ(fehlerVon([&] { s.dateiEinlesen(pfad.c_str()); }), 121);

@@ -193,6 +193,19 @@ TEST_F(Sicher, FehlerBeiNeuerDateiHinterlaesstNichts)
     EXPECT_TRUE(lesen(ziel) == neuBild);
 }
 
+TEST_F(Sicher, AnlegenScheitertAmOeffnen)
+{
+    const std::string vorher = zustand(neu);
+    {
+        MitStoerung st(1);
+        EXPECT_EQ(fehlerVon([&] { neu.dateiAnlegen(pfad.c_str()); }), 111);
+        EXPECT_TRUE(Stoerung::erreicht);
+    }
+    EXPECT_TRUE(lesen(pfad) == altBild);
+    EXPECT_EQ(zustand(neu), vorher);
+    EXPECT_EQ(ordner.inhalt(), "daten.kbx ");
+}
+
 TEST_F(Sicher, KurzeSchreibvorgaengeWerdenFortgesetzt)
 {
     MitStoerung st(0, 777);

@@ -5,25 +5,23 @@
 #include <QList>
 #include <QString>
 
-// Builds the bytes of a data file by hand: a 600-byte category block, then
-// one 912-byte big-endian record per entry. Texts are Latin-1 bytes.
+#include <string>
+
+#include "Datenbild.h"
+
+// The bytes of a data file for the window tests, in Qt's types: the category
+// block of a new store, then one record per entry, numbered from 1 and made
+// at 12:30. Texts are Latin-1 bytes. The layout is the test-support
+// library's (Datenbild).
 class Testdatei
 {
 public:
-    Testdatei()
-    {
-        kategorien_.fill('\0', 600);
-        kategorie(0, "privat");
-        kategorie(1, QByteArray("gesch\xe4" "ftlich"));
-    }
-
     // A text written in this UTF-8 source, as the Latin-1 bytes of the file.
     static QByteArray latin1(const char* utf8) { return QString::fromUtf8(utf8).toLatin1(); }
 
     Testdatei& kategorie(int slot, const QByteArray& name)
     {
-        kategorien_.replace(slot * 30, 30, QByteArray(30, '\0'));
-        kategorien_.replace(slot * 30, name.size(), name);
+        bild_.kategorie(slot, text(name));
         return *this;
     }
 
@@ -39,7 +37,11 @@ public:
         return satz(2, name, strasse, plz, ort, kategorie, tag, monat, jahr);
     }
 
-    QByteArray bytes() const { return kategorien_ + saetze_; }
+    QByteArray bytes() const
+    {
+        const std::string b = bild_.bild();
+        return QByteArray(b.data(), static_cast<qsizetype>(b.size()));
+    }
 
     bool schreiben(const QString& pfad) const
     {
@@ -48,37 +50,32 @@ public:
     }
 
 private:
-    static void zahl(QByteArray& satz, int stelle, int wert)
+    static std::string text(const QByteArray& bytes)
     {
-        const quint32 u = static_cast<quint32>(wert);
-        satz[stelle] = char(u >> 24);
-        satz[stelle + 1] = char(u >> 16);
-        satz[stelle + 2] = char(u >> 8);
-        satz[stelle + 3] = char(u);
+        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     }
 
     Testdatei& satz(int typ, const QByteArray& first, const QByteArray& second,
                      const QByteArray& third, const QByteArray& fourth, int kategorie, int tag,
                      int monat, int jahr)
     {
-        QByteArray s(912, '\0');
-        zahl(s, 0, ++anzahl_);
-        zahl(s, 4, typ);
-        s.replace(8, first.size(), first);
-        zahl(s, 196, 12);
-        zahl(s, 200, 30);
-        zahl(s, 204, tag);
-        zahl(s, 208, monat);
-        zahl(s, 212, jahr);
-        zahl(s, 216, kategorie);
-        s.replace(220, second.size(), second);
-        s.replace(720, third.size(), third);
-        s.replace(726, fourth.size(), fourth);
-        saetze_ += s;
+        Datensatz s;
+        s.id = ++anzahl_;
+        s.typ = typ;
+        s.first = text(first);
+        s.stunde = 12;
+        s.minute = 30;
+        s.tag = tag;
+        s.monat = monat;
+        s.jahr = jahr;
+        s.kategorie = kategorie;
+        s.second = text(second);
+        s.third = text(third);
+        s.fourth = text(fourth);
+        bild_.satz(s);
         return *this;
     }
 
-    QByteArray kategorien_;
-    QByteArray saetze_;
+    Datenbild bild_;
     int anzahl_ = 0;
 };
