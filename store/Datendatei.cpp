@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "Eintrag.h"
+#include "Eintragsvorrat.h"
 #include "Kette.h"
 #include "Kettenglied.h"
 #include "SichereDatei.h"
@@ -180,6 +181,7 @@ void Datendatei::lesen(const char* pfad, tKategorie& kategorien, Kette& kette)
         throw 121;
     blockLesen(puffer.get(), kategorien);
 
+    Eintragsvorrat vorrat(satzPlatz);
     int vorherigeId = 0;
     for (;;) {
         const std::size_t n = vollLesen(fd, puffer.get(), jePuffer * kSatzGroesse);

@@ -3,8 +3,19 @@
 #include <cstring>
 
 #include "Adresse.h"
+#include "Eintragsvorrat.h"
 #include "Grenzen.h"
 #include "Notiz.h"
+
+void* Eintrag::operator new(std::size_t groesse)
+{
+    return Eintragsvorrat::holen(groesse);
+}
+
+void Eintrag::operator delete(void* p) noexcept
+{
+    Eintragsvorrat::freigeben(p);
+}
 
 Eintrag::Eintrag(int typNeu) : typ(typNeu), istAdresse(typNeu == 2) {}
 
