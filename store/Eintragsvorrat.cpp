@@ -22,13 +22,19 @@ std::size_t aufrunden(std::size_t n, std::size_t auf)
 }
 
 // The head of a block sits at its start; the entries follow it.
+// Only the reading thread cuts from a block, and counts that without a
+// lock; frees are counted under the lock, from any thread. Once the read is
+// over (offen false, set under the lock) the block is empty when both
+// counts agree.
 struct Eintragsvorrat::Block
 {
     Block* naechster;
     std::size_t benutzt;
-    std::atomic<std::size_t> lebend;
-    // While the read that cuts from it goes on, an empty block stays.
+    std::size_t vergeben;
+    std::size_t zurueck;
     bool offen;
+
+    bool leer() const { return !offen && zurueck == vergeben; }
 };
 
 namespace
@@ -77,7 +83,7 @@ Eintragsvorrat::~Eintragsvorrat()
         return;
     std::lock_guard<std::mutex> halten(sperre());
     aktuell->offen = false;
-    if (aktuell->lebend.load() == 0)
+    if (aktuell->leer())
         abgeben(aktuell);
 }
 
@@ -107,14 +113,14 @@ void* Eintragsvorrat::holen(std::size_t groesse)
         // Advice only: without it the block is still good, in small pages.
         ::madvise(speicher, kBlockGroesse, MADV_HUGEPAGE);
 
-        Block* neu = new (speicher) Block{nullptr, kopfPlatz, {0}, true};
+        Block* neu = new (speicher) Block{nullptr, kopfPlatz, 0, 0, true};
         std::lock_guard<std::mutex> halten(sperre());
         neu->naechster = kopf();
         kopf() = neu;
         blockAnzahl.fetch_add(1);
         if (Block* alt = v->aktuell) {
             alt->offen = false;
-            if (alt->lebend.load() == 0)
+            if (alt->leer())
                 abgeben(alt);
         }
         v->aktuell = neu;
@@ -122,7 +128,7 @@ void* Eintragsvorrat::holen(std::size_t groesse)
     Block* b = v->aktuell;
     void* p = reinterpret_cast<char*>(b) + b->benutzt;
     b->benutzt += bedarf;
-    b->lebend.fetch_add(1);
+    ++b->vergeben;
     return p;
 }
 
@@ -138,7 +144,8 @@ void Eintragsvorrat::freigeben(void* p) noexcept
         for (Block* b = kopf(); b; b = b->naechster) {
             if (b != kandidat)
                 continue;
-            if (b->lebend.fetch_sub(1) == 1 && !b->offen)
+            ++b->zurueck;
+            if (b->leer())
                 abgeben(b);
             return;
         }

@@ -32,6 +32,34 @@ int zahl(const unsigned char* p)
                std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]));
 }
 
+// Writes the decimal digits of a number that is not negative, zero-padded to
+// at least breite digits; returns the end.
+char* ziffern(char* ziel, unsigned wert, int breite)
+{
+    char umgekehrt[12];
+    int n = 0;
+    do {
+        umgekehrt[n++] = char('0' + wert % 10);
+        wert /= 10;
+    } while (wert);
+    while (n < breite)
+        umgekehrt[n++] = '0';
+    while (n)
+        *ziel++ = umgekehrt[--n];
+    return ziel;
+}
+
+// The date as the entry table shows it, day and month of two digits.
+std::size_t datum(char* ziel, int tag, int monat, int jahr)
+{
+    char* p = ziffern(ziel, unsigned(tag), 2);
+    *p++ = '.';
+    p = ziffern(p, unsigned(monat), 2);
+    *p++ = '.';
+    p = ziffern(p, unsigned(jahr), 1);
+    return std::size_t(p - ziel);
+}
+
 // All cell texts of all rows in one Latin-1 string; a row's five cells are
 // told apart by their start offsets.
 class MagerModell : public QAbstractTableModel
@@ -83,6 +111,14 @@ void einlesen(MagerModell& modell)
     std::FILE* datei = std::fopen(pfad, "rb");
     if (!datei)
         return;
+    // Room for every row's texts at once, so that nothing is copied twice.
+    if (std::fseek(datei, 0, SEEK_END) == 0) {
+        const long groesse = std::ftell(datei);
+        const std::size_t saetze = groesse > 0 ? std::size_t(groesse) / kSatz : 0;
+        modell.texte.reserve(saetze * 64);
+        modell.anfang.reserve(saetze * 5 + 1);
+    }
+    std::rewind(datei);
     std::vector<unsigned char> stueck(kSaetzeJeStueck * kSatz);
     char kategorien[kKategorien][kKategorieLaenge] = {};
     if (std::fread(stueck.data(), 1, kBlock, datei) == kBlock)
@@ -95,9 +131,11 @@ void einlesen(MagerModell& modell)
             const int typ = zahl(satz + 4);
             if (typ != 1 && typ != 2)
                 continue;
-            char puffer[32];
-            int laenge = std::snprintf(puffer, sizeof puffer, "%d", zahl(satz));
-            modell.zelleAnhaengen(puffer, std::size_t(laenge));
+            // Numbers and dates of a damaged file may be negative; those
+            // rows do not matter for the floor, they only must not break it.
+            char puffer[40];
+            const int id = zahl(satz);
+            modell.zelleAnhaengen(puffer, std::size_t(ziffern(puffer, unsigned(id), 1) - puffer));
             modell.zelleAnhaengen(typ == 1 ? "Notiz" : "Adresse", typ == 1 ? 5 : 7);
             const char* first = reinterpret_cast<const char*>(satz + kFirst);
             modell.zelleAnhaengen(first, strnlen(first, kFirstLaenge - 1));
@@ -108,9 +146,8 @@ void einlesen(MagerModell& modell)
             } else {
                 modell.zelleAnhaengen("", 0);
             }
-            laenge = std::snprintf(puffer, sizeof puffer, "%02d.%02d.%d", zahl(satz + 204),
-                                   zahl(satz + 208), zahl(satz + 212));
-            modell.zelleAnhaengen(puffer, std::size_t(laenge));
+            modell.zelleAnhaengen(
+                puffer, datum(puffer, zahl(satz + 204), zahl(satz + 208), zahl(satz + 212)));
         }
         if (gelesen < stueck.size())
             break;

@@ -348,12 +348,25 @@ std::map<QByteArray, double> kindFragen(const char* modus, const QString& argume
 
 // --- whole program starts in a virtual X server -----------------------------
 // From the fork of the real binary to its first painted window: Kolibrax with
-// the file reopened, Kolibrax without a data file, and the lean floor on the
-// same file. The three run by turns, in an order that flips every round, so
-// that each round's ratio compares starts made on the same state of the
-// machine.
+// the file reopened and without a data file, and the lean floor with the same
+// file and without one. They run by turns, in an order that flips every
+// round, so that each round's ratio compares starts made on the same state
+// of the machine.
 
-const char* const kStartArten[] = {"start_mager", "start_mit", "start_ohne"};
+struct StartArt
+{
+    const char* name;
+    const char* titel;
+    const char* programm;
+    bool mitDatei;
+};
+const StartArt kStartArten[] = {
+    {"start_mager", "lean floor: QTableView over the file's five texts", MAGER_PROGRAMM, true},
+    {"start_mit", "Kolibrax with the 32000-entry file reopened", KOLIBRAX_PROGRAMM, true},
+    {"start_ohne", "Kolibrax without a data file", KOLIBRAX_PROGRAMM, false},
+    {"start_mager_ohne", "lean floor without a data file", MAGER_PROGRAMM, false},
+};
+constexpr int kArtenAnzahl = int(sizeof kStartArten / sizeof kStartArten[0]);
 std::string startGrund;
 int startRunden = 0;
 
@@ -364,38 +377,35 @@ void programmstartsMessen(int runden)
         startGrund = start.fehler();
         return;
     }
-    const std::string protokoll = QFile::encodeName(umgebung->wurzel.filePath("starts.log")).toStdString();
-    const auto verzeichnis = [](const char* art) {
-        const QString& v = std::strcmp(art, "start_ohne") == 0 ? umgebung->ohneDatei
-                                                                : umgebung->mitDatei;
-        return QFile::encodeName(v).toStdString();
-    };
-    const auto programm = [](const char* art) {
-        return std::string(std::strcmp(art, "start_mager") == 0 ? MAGER_PROGRAMM
-                                                                 : KOLIBRAX_PROGRAMM);
-    };
+    const std::string protokoll =
+        QFile::encodeName(umgebung->wurzel.filePath("starts.log")).toStdString();
+    const std::string mit = QFile::encodeName(umgebung->mitDatei).toStdString();
+    const std::string ohne = QFile::encodeName(umgebung->ohneDatei).toStdString();
     // The first round fills the page cache with both binaries, Qt and the
     // file, and is not counted.
     for (int runde = -1; runde < runden; ++runde) {
         std::map<std::string, double> sekundenJeArt;
-        for (int k = 0; k < 3; ++k) {
-            const char* art = kStartArten[runde % 2 ? 2 - k : k];
+        for (int k = 0; k < kArtenAnzahl; ++k) {
+            const StartArt& art = kStartArten[runde % 2 ? kArtenAnzahl - 1 - k : k];
             const Programmstart::Ergebnis e =
-                start.messen(programm(art), verzeichnis(art), protokoll);
+                start.messen(art.programm, art.mitDatei ? mit : ohne, protokoll);
             if (runde < 0 || e.sekunden < 0)
                 continue;
-            sekundenJeArt[art] = e.sekunden;
-            merken(art, e.sekunden);
+            const std::string name = art.name;
+            sekundenJeArt[name] = e.sekunden;
+            merken(name, e.sekunden);
             if (e.seitenfehler >= 0) {
-                merken(std::string(art) + "_seitenfehler", double(e.seitenfehler));
-                merken(std::string(art) + "_cpu", e.cpuSekunden);
-                merken(std::string(art) + "_kb", double(e.spitzenspeicherKb));
+                merken(name + "_seitenfehler", double(e.seitenfehler));
+                merken(name + "_cpu", e.cpuSekunden);
+                merken(name + "_kb", double(e.spitzenspeicherKb));
             }
         }
-        if (sekundenJeArt.count("start_mit") && sekundenJeArt.count("start_mager"))
-            merken("start_mit_je_mager", sekundenJeArt["start_mit"] / sekundenJeArt["start_mager"]);
-        if (sekundenJeArt.count("start_mit") && sekundenJeArt.count("start_ohne"))
-            merken("start_mit_je_ohne", sekundenJeArt["start_mit"] / sekundenJeArt["start_ohne"]);
+        const auto verhaeltnis = [&](const char* oben, const char* unten, const char* name) {
+            if (sekundenJeArt.count(oben) && sekundenJeArt.count(unten))
+                merken(name, sekundenJeArt[oben] / sekundenJeArt[unten]);
+        };
+        verhaeltnis("start_mit", "start_mager", "start_mit_je_mager");
+        verhaeltnis("start_mit", "start_ohne", "start_mit_je_ohne");
         if (runde >= 0)
             ++startRunden;
     }
@@ -467,18 +477,15 @@ void startAuswerten()
                 startRunden);
     if (!startGrund.empty())
         std::printf("  (no program start measured: %s)\n", startGrund.c_str());
-    const char* titel[] = {"lean floor: QTableView over the file's five texts",
-                           "Kolibrax with the 32000-entry file reopened",
-                           "Kolibrax without a data file"};
-    for (int i = 0; i < 3; ++i) {
-        const std::string art = kStartArten[i];
-        const double s = median(art);
-        zeile(titel[i], s, s >= 0);
-        const double fehler = median(art + "_seitenfehler");
+    for (const StartArt& art : kStartArten) {
+        const std::string name = art.name;
+        const double s = median(name);
+        zeile(art.titel, s, s >= 0);
+        const double fehler = median(name + "_seitenfehler");
         if (fehler >= 0)
             std::printf("    %-56s %9.0f faults, %.0f ms CPU, %.1f MB peak\n",
                         "up to its kill: minor page faults", fehler,
-                        median(art + "_cpu") * 1e3, median(art + "_kb") / 1024.0);
+                        median(name + "_cpu") * 1e3, median(name + "_kb") / 1024.0);
     }
     const double einlesen = median("start_einlesen");
     const double liste = median("start_liste");
