@@ -12,6 +12,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <string>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +54,21 @@ bool ernten(pid_t pid, double sekunden, int& status, rusage& verbrauch)
             return false;
         ::usleep(2000);
     }
+}
+
+std::vector<std::string> suchpfad()
+{
+    std::vector<std::string> ordner;
+    const char* pfad = std::getenv("PATH");
+    std::string rest = pfad ? pfad : "/usr/bin:/bin";
+    std::size_t anfang = 0;
+    while (anfang <= rest.size()) {
+        const std::size_t ende = std::min(rest.find(':', anfang), rest.size());
+        if (ende > anfang)
+            ordner.push_back(rest.substr(anfang, ende - anfang));
+        anfang = ende + 1;
+    }
+    return ordner;
 }
 
 bool beginntMit(const char* text, const char* anfang)
@@ -98,22 +115,42 @@ bool Programmstart::serverStarten()
         scheitern("no pipe for the X server");
         return false;
     }
-    posix_spawn_file_actions_t aktionen;
-    posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_addopen(&aktionen, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&aktionen, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&aktionen, rohr[1], 3);
-    const char* argumente[] = {"Xvfb",   "-displayfd", "3",         "-screen", "0",
+    std::string programm;
+    for (const std::string& ordner : suchpfad()) {
+        const std::string kandidat = ordner + "/Xvfb";
+        if (::access(kandidat.c_str(), X_OK) == 0) {
+            programm = kandidat;
+            break;
+        }
+    }
+    if (programm.empty()) {
+        ::close(rohr[0]);
+        ::close(rohr[1]);
+        scheitern("Xvfb is not installed (tools/deps.sh installs it)");
+        return false;
+    }
+    const char* argumente[] = {programm.c_str(), "-displayfd", "3", "-screen", "0",
                                "1280x1024x24", "-nolisten", "tcp", "-noreset", nullptr};
-    const int fehler = ::posix_spawnp(&server, "Xvfb", &aktionen, nullptr,
-                                      const_cast<char**>(argumente), environ);
-    posix_spawn_file_actions_destroy(&aktionen);
+    const pid_t eltern = ::getpid();
+    server = ::fork();
+    if (server == 0) {
+        // The server ends with this process, even when it is killed.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != eltern)
+            ::_exit(127);
+        const int leer = ::open("/dev/null", O_RDWR);
+        ::dup2(leer, 0);
+        ::dup2(leer, 1);
+        ::dup2(leer, 2);
+        ::dup2(rohr[1], 3);
+        ::execv(programm.c_str(), const_cast<char**>(argumente));
+        ::_exit(127);
+    }
     ::close(rohr[1]);
-    if (fehler != 0) {
+    if (server < 0) {
         server = -1;
         ::close(rohr[0]);
-        scheitern("Xvfb cannot be started (tools/deps.sh installs it)");
+        scheitern("cannot fork for Xvfb");
         return false;
     }
 

@@ -382,13 +382,20 @@ void programmstartsMessen(int runden)
     const std::string mit = QFile::encodeName(umgebung->mitDatei).toStdString();
     const std::string ohne = QFile::encodeName(umgebung->ohneDatei).toStdString();
     // The first round fills the page cache with both binaries, Qt and the
-    // file, and is not counted.
-    for (int runde = -1; runde < runden; ++runde) {
+    // file, and is not counted. A program that does not paint there is not
+    // started again, and all rounds together stop after two minutes.
+    QElapsedTimer gesamt;
+    gesamt.start();
+    for (int runde = -1; runde < runden && gesamt.elapsed() < 120000; ++runde) {
         std::map<std::string, double> sekundenJeArt;
         for (int k = 0; k < kArtenAnzahl; ++k) {
             const StartArt& art = kStartArten[runde % 2 ? kArtenAnzahl - 1 - k : k];
             const Programmstart::Ergebnis e =
                 start.messen(art.programm, art.mitDatei ? mit : ohne, protokoll);
+            if (runde < 0 && e.sekunden < 0) {
+                startGrund = std::string(art.programm) + " showed no painted window within 30 s";
+                return;
+            }
             if (runde < 0 || e.sekunden < 0)
                 continue;
             const std::string name = art.name;
