@@ -21,11 +21,10 @@ std::size_t aufrunden(std::size_t n, std::size_t auf)
 }
 }
 
-// The head of a block sits at its start; the entries follow it.
-// Only the reading thread cuts from a block, and counts that without a
-// lock; frees are counted under the lock, from any thread. Once the read is
-// over (offen false, set under the lock) the block is empty when both
-// counts agree.
+// The head of a block sits at its start; the entries follow it. Only the
+// reading thread cuts from a block, and counts that without a lock; frees
+// are counted under the lock, from any thread. Once the read is over (offen
+// false, set under the lock) the block is empty when both counts agree.
 struct Eintragsvorrat::Block
 {
     Block* naechster;
@@ -43,8 +42,9 @@ namespace
 // so the list is guarded; most frees find it empty and skip the lock.
 std::mutex& sperre()
 {
-    static std::mutex m;
-    return m;
+    // Never destroyed: a store that outlives the statics may still free.
+    static std::mutex* m = new std::mutex;
+    return *m;
 }
 std::atomic<std::size_t> blockAnzahl{0};
 thread_local Eintragsvorrat* aktiv = nullptr;
