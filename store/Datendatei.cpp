@@ -11,6 +11,7 @@
 
 #include "Dateizugriff.h"
 #include "Eintrag.h"
+#include "Eintragsvorrat.h"
 #include "Fehlernummern.h"
 #include "Kette.h"
 #include "SichereDatei.h"
@@ -194,6 +195,7 @@ void Datendatei::lesen(const char* pfad, tKategorie& kategorien, Kette& kette)
         throw Fehler::kDateiInhalt;
     blockLesen(puffer.get(), kategorien);
 
+    Eintragsvorrat vorrat(satzPlatz);
     int vorherigeId = 0;
     for (;;) {
         const std::size_t n = vollLesen(fd, puffer.get(), jePuffer * kSatzGroesse);

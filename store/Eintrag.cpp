@@ -2,8 +2,19 @@
 
 #include <cstring>
 
+#include "Eintragsvorrat.h"
 #include "Fehlernummern.h"
 #include "Grenzen.h"
+
+void* Eintrag::operator new(std::size_t groesse)
+{
+    return Eintragsvorrat::holen(groesse);
+}
+
+void Eintrag::operator delete(void* p) noexcept
+{
+    Eintragsvorrat::freigeben(p);
+}
 
 Eintrag::Eintrag(int typNeu) : typ(typNeu) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "ResultatBig.h"
@@ -32,6 +33,10 @@ public:
     virtual Texte getTexte() const = 0;
 
     virtual ~Eintrag() = default;
+
+    // Entries of a large read come from its blocks (Eintragsvorrat).
+    static void* operator new(std::size_t groesse);
+    static void operator delete(void* p) noexcept;
 
     Eintrag(const Eintrag&) = delete;
     Eintrag& operator=(const Eintrag&) = delete;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "tZeitpunkt.h"
 
 // Summary record of one entry as the store hands it out. A new record holds
@@ -8,6 +10,11 @@ class ResultatShort
 {
 public:
     static constexpr int kFirstGroesse = 185;
+
+    // A long list lies on 2 MiB boundaries, where the kernel may back it
+    // with huge pages: it is fresh memory, touched whole at once.
+    static void* operator new[](std::size_t groesse);
+    static void operator delete[](void* p, std::size_t groesse) noexcept;
 
     void setId(int id);
     int getId() const { return id; }

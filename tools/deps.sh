@@ -5,7 +5,7 @@ set -eu
 
 pakete="build-essential cmake pkg-config zlib1g-dev qt6-base-dev libgl-dev \
 libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev \
-clang libclang-rt-14-dev xvfb xauth xdotool qt6-translations-l10n"
+clang libclang-rt-14-dev xvfb xauth xdotool qt6-translations-l10n libxcb-damage0-dev"
 if [ "${1:-}" = "--run" ]; then
     pakete="build-essential cmake zlib1g-dev qt6-base-dev libgl-dev qt6-translations-l10n"
 fi

@@ -4,10 +4,11 @@
 // table's share of a rebuild is the whole rebuild (keystroke or resize until
 // the table is painted) less the store's own call for the same rows, timed on
 // a second store that read the same data file. The side-by-side is a plain
-// QTableWidget filled item by item from the same result list. The window's
-// construction is timed here and, as at a program start, in fresh child
-// processes; the peak memory is a child's too, so that nothing of this
-// process counts. Missed targets are reported, never turned into a failure.
+// QTableWidget filled item by item from the same result list. The program
+// start is the real binary's, from its fork to its first painted window in
+// a virtual X server, against a lean floor program on the same file; the
+// peak memory is a child's too, so that nothing of this process counts.
+// Missed targets are reported, never turned into a failure.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemView>
@@ -34,6 +35,7 @@
 #include "BefehleBench.h"
 #include "Testdaten.h"
 #include "MalMelder.h"
+#include "Programmstart.h"
 #include "Schreibblock.h"
 #include "Vergleichstabelle.h"
 #include "WidgetMain.h"
@@ -268,37 +270,6 @@ void BM_GroesseTableWidget(benchmark::State& state)
     }
 }
 
-void BM_Aufbau(benchmark::State& state, bool mitDatei)
-{
-    // The window being measured is the only one: the shared window and the
-    // item table would otherwise keep their 32000 rows alive beside it.
-    umgebung->fenster.reset();
-    umgebung->vergleich.reset();
-    QDir::setCurrent(mitDatei ? umgebung->mitDatei : umgebung->ohneDatei);
-    const QByteArray pfad = QFile::encodeName(umgebung->datendatei);
-    int zeilen = 0;
-    for (auto _ : state) {
-        if (mitDatei) {
-            // What the store alone needs to reopen the file, for the diagnosis.
-            auto block = std::make_unique<Schreibblock>();
-            QElapsedTimer uhr;
-            uhr.start();
-            block->dateiEinlesen(pfad.constData());
-            merken("aufbau_einlesen", sekunden(uhr));
-        }
-        QElapsedTimer uhr;
-        uhr.start();
-        std::unique_ptr<WidgetMain> fenster = fensterZeigen();
-        const double s = sekunden(uhr);
-        zeilen = tabelle(fenster.get())->model()->rowCount();
-        fenster.reset();
-        QCoreApplication::processEvents();
-        merken(mitDatei ? "aufbau_mit" : "aufbau_ohne", s);
-        state.SetIterationTime(s);
-    }
-    state.counters["zeilen"] = zeilen;
-}
-
 // --- child processes: a fresh program start, and the peak memory ------------
 
 long eigenerSpitzenspeicherKb()
@@ -306,18 +277,6 @@ long eigenerSpitzenspeicherKb()
     rusage verbrauch{};
     getrusage(RUSAGE_SELF, &verbrauch);
     return verbrauch.ru_maxrss;
-}
-
-// The first window of a fresh process, as at program start: fonts, style
-// and images are loaded on the way. Prints the milliseconds.
-int aufbauKind(const QString& verzeichnis)
-{
-    QDir::setCurrent(verzeichnis);
-    QElapsedTimer uhr;
-    uhr.start();
-    std::unique_ptr<WidgetMain> fenster = fensterZeigen();
-    std::printf("aufbau_ms %.3f\n", double(uhr.nsecsElapsed()) * 1e-6);
-    return 0;
 }
 
 // The child opens the 32000 entries as a user would, types a letter and
@@ -335,18 +294,29 @@ int speicherKind(const QString& verzeichnis)
     return 0;
 }
 
+long seitenfehler()
+{
+    rusage verbrauch{};
+    getrusage(RUSAGE_SELF, &verbrauch);
+    return verbrauch.ru_minflt;
+}
+
 // The store alone in a fresh process: reading the file, then the first list.
 int einlesenKind(const QString& datendatei)
 {
     Schreibblock block;
     QElapsedTimer uhr;
     uhr.start();
+    long fehler = seitenfehler();
     try {
         block.dateiEinlesen(QFile::encodeName(datendatei).constData());
         std::printf("einlesen_ms %.3f\n", double(uhr.nsecsElapsed()) * 1e-6);
+        std::printf("einlesen_seitenfehler %ld\n", seitenfehler() - fehler);
         uhr.restart();
+        fehler = seitenfehler();
         Ergebnisliste liste = block.eintraegeAusgeben(0, 0);
         std::printf("liste_ms %.3f\n", double(uhr.nsecsElapsed()) * 1e-6);
+        std::printf("liste_seitenfehler %ld\n", seitenfehler() - fehler);
     } catch (int fehler) {
         std::fprintf(stderr, "the store reported error %d\n", fehler);
         return 1;
@@ -377,19 +347,88 @@ std::map<QByteArray, double> kindFragen(const char* modus, const QString& argume
     return werte;
 }
 
-void programmstartsMessen()
+// --- whole program starts in a virtual X server -----------------------------
+// From the fork of the real binary to its first painted window: Kolibrax with
+// the file reopened and without a data file, and the lean floor with the same
+// file and without one. They run by turns, in an order that flips every
+// round, so that each round's ratio compares starts made on the same state
+// of the machine.
+
+struct StartArt
 {
-    constexpr int kStarts = 5;
-    for (int i = 0; i < kStarts; ++i) {
-        for (bool mit : {false, true}) {
-            auto werte = kindFragen("--aufbau-kind", mit ? umgebung->mitDatei : umgebung->ohneDatei);
-            if (werte.count("aufbau_ms"))
-                merken(mit ? "start_mit" : "start_ohne", werte["aufbau_ms"] * 1e-3);
+    const char* name;
+    const char* titel;
+    const char* programm;
+    bool mitDatei;
+};
+const StartArt kStartArten[] = {
+    {"start_mager", "lean floor: QTableView over the file's five texts", MAGER_PROGRAMM, true},
+    {"start_mit", "Kolibrax with the 32000-entry file reopened", KOLIBRAX_PROGRAMM, true},
+    {"start_ohne", "Kolibrax without a data file", KOLIBRAX_PROGRAMM, false},
+    {"start_mager_ohne", "lean floor without a data file", MAGER_PROGRAMM, false},
+};
+constexpr int kArtenAnzahl = int(sizeof kStartArten / sizeof kStartArten[0]);
+std::string startGrund;
+int startRunden = 0;
+
+void programmstartsMessen(int runden)
+{
+    Programmstart start;
+    if (!start.bereit()) {
+        startGrund = start.fehler();
+        return;
+    }
+    const std::string protokoll =
+        QFile::encodeName(umgebung->wurzel.filePath("starts.log")).toStdString();
+    const std::string mit = QFile::encodeName(umgebung->mitDatei).toStdString();
+    const std::string ohne = QFile::encodeName(umgebung->ohneDatei).toStdString();
+    // The first round fills the page cache with both binaries, Qt and the
+    // file, and is not counted. A program that does not paint there is not
+    // started again, and all rounds together stop after two minutes.
+    QElapsedTimer gesamt;
+    gesamt.start();
+    for (int runde = -1; runde < runden && gesamt.elapsed() < 120000; ++runde) {
+        std::map<std::string, double> sekundenJeArt;
+        for (int k = 0; k < kArtenAnzahl; ++k) {
+            const StartArt& art = kStartArten[runde % 2 ? kArtenAnzahl - 1 - k : k];
+            const Programmstart::Ergebnis e =
+                start.messen(art.programm, art.mitDatei ? mit : ohne, protokoll);
+            if (runde < 0 && e.sekunden < 0) {
+                startGrund = std::string(art.programm) + " showed no painted window within 30 s";
+                return;
+            }
+            if (runde < 0 || e.sekunden < 0)
+                continue;
+            const std::string name = art.name;
+            sekundenJeArt[name] = e.sekunden;
+            merken(name, e.sekunden);
+            if (e.seitenfehler >= 0) {
+                merken(name + "_seitenfehler", double(e.seitenfehler));
+                merken(name + "_cpu", e.cpuSekunden);
+                merken(name + "_kb", double(e.spitzenspeicherKb));
+            }
         }
+        const auto verhaeltnis = [&](const char* oben, const char* unten, const char* name) {
+            if (sekundenJeArt.count(oben) && sekundenJeArt.count(unten))
+                merken(name, sekundenJeArt[oben] / sekundenJeArt[unten]);
+        };
+        verhaeltnis("start_mit", "start_mager", "start_mit_je_mager");
+        verhaeltnis("start_mit", "start_ohne", "start_mit_je_ohne");
+        if (runde >= 0)
+            ++startRunden;
+    }
+}
+
+// What the store alone needs in a fresh process, for the diagnosis.
+void storeStartsMessen()
+{
+    for (int i = 0; i < 5; ++i) {
         auto werte = kindFragen("--einlesen-kind", umgebung->datendatei);
         if (werte.count("einlesen_ms") && werte.count("liste_ms")) {
             merken("start_einlesen", werte["einlesen_ms"] * 1e-3);
             merken("start_liste", werte["liste_ms"] * 1e-3);
+            merken("start_einlesen_seitenfehler", werte["einlesen_seitenfehler"]);
+            merken("start_liste_seitenfehler", werte["liste_seitenfehler"]);
         }
     }
 }
@@ -440,16 +479,38 @@ void anteilAuswerten(const char* titel, const std::string& praefix, const char* 
          anteil <= widget / 5, wert);
 }
 
-void aufbauAuswerten(const char* titel, const char* mitName, const char* ohneName)
+void startAuswerten()
 {
-    const double mit = median(mitName);
-    const double ohne = median(ohneName);
-    std::printf("%s\n", titel);
-    zeile("with the 32000-entry file reopened", mit, mit >= 0);
-    zeile("without a data file", ohne, ohne >= 0);
+    std::printf("Program start to the first painted window (own Xvfb, %d rounds, medians):\n",
+                startRunden);
+    if (!startGrund.empty())
+        std::printf("  (no program start measured: %s)\n", startGrund.c_str());
+    for (const StartArt& art : kStartArten) {
+        const std::string name = art.name;
+        const double s = median(name);
+        zeile(art.titel, s, s >= 0);
+        const double fehler = median(name + "_seitenfehler");
+        if (fehler >= 0)
+            std::printf("    %-56s %9.0f faults, %.0f ms CPU, %.1f MB peak\n",
+                        "up to its kill: minor page faults", fehler,
+                        median(name + "_cpu") * 1e3, median(name + "_kb") / 1024.0);
+    }
+    const double einlesen = median("start_einlesen");
+    const double liste = median("start_liste");
+    if (einlesen >= 0)
+        std::printf("  %-58s %9.3f ms, %.0f faults\n", "store alone, fresh process: reading the file",
+                    einlesen * 1e3, median("start_einlesen_seitenfehler"));
+    if (liste >= 0)
+        std::printf("  %-58s %9.3f ms, %.0f faults\n", "store alone, fresh process: then the first list",
+                    liste * 1e3, median("start_liste_seitenfehler"));
+    const double ohne = median("start_mit_je_ohne");
+    if (ohne >= 0)
+        std::printf("  %-58s %9.2f\n", "with file / without file (median of rounds)", ohne);
+    const double verhaeltnis = median("start_mit_je_mager");
     char wert[64];
-    std::snprintf(wert, sizeof wert, "%.2f", mit >= 0 && ohne > 0 ? mit / ohne : 0.0);
-    ziel("with file / without file <= 1.5", mit >= 0 && ohne > 0, mit <= 1.5 * ohne, wert);
+    std::snprintf(wert, sizeof wert, "%.3f", verhaeltnis >= 0 ? verhaeltnis : 0.0);
+    ziel("with file / lean floor <= 1.15 (median of rounds)", verhaeltnis >= 0,
+         verhaeltnis <= 1.15, wert);
 }
 
 void zusammenfassen()
@@ -466,20 +527,7 @@ void zusammenfassen()
     }
     anteilAuswerten("Resize by one pixel:", "groesse", "store list alone (eintraegeAusgeben(0,0))");
 
-    aufbauAuswerten("Construction of WidgetMain to the first painted table (in this process):",
-                    "aufbau_mit", "aufbau_ohne");
-    const double einlesen = median("aufbau_einlesen");
-    const double mit = median("aufbau_mit");
-    zeile("  of it: the store reading the file alone (dateiEinlesen)", einlesen, einlesen >= 0);
-    zeile("  of it: the window beyond the store's reading", mit - einlesen,
-          einlesen >= 0 && mit >= 0);
-    aufbauAuswerten("The same as the first window of a fresh process (program start):",
-                    "start_mit", "start_ohne");
-    const double einlesenFrisch = median("start_einlesen");
-    const double listeFrisch = median("start_liste");
-    zeile("  store alone in a fresh process: reading the file", einlesenFrisch,
-          einlesenFrisch >= 0);
-    zeile("  store alone in a fresh process: then the first list", listeFrisch, listeFrisch >= 0);
+    startAuswerten();
 
     std::printf("Peak memory with the 32000-entry file open (own process):\n");
     const long kb = umgebung->speicherKb;
@@ -511,8 +559,6 @@ void registrieren()
     eintragen(benchmark::RegisterBenchmark("Groesse/Fenster", BM_GroesseFenster), runden);
     eintragen(benchmark::RegisterBenchmark("Groesse/QTableWidget", BM_GroesseTableWidget),
               vergleichsRunden);
-    eintragen(benchmark::RegisterBenchmark("Aufbau/ohneDatei", BM_Aufbau, false), 15 * faktor);
-    eintragen(benchmark::RegisterBenchmark("Aufbau/mitDatei", BM_Aufbau, true), 15 * faktor);
 }
 
 } // namespace
@@ -527,10 +573,6 @@ int main(int argc, char** argv)
     if (argc == 3 && std::strcmp(argv[1], "--einlesen-kind") == 0) {
         QApplication app(argc, argv);
         return einlesenKind(QString::fromLocal8Bit(argv[2]));
-    }
-    if (argc == 3 && std::strcmp(argv[1], "--aufbau-kind") == 0) {
-        QApplication app(argc, argv);
-        return aufbauKind(QString::fromLocal8Bit(argv[2]));
     }
 
     benchmark::Initialize(&argc, argv);
@@ -557,7 +599,9 @@ int main(int argc, char** argv)
     auto speicher = kindFragen("--speicher-kind", u.mitDatei);
     if (speicher.count("spitzenspeicher_kb"))
         u.speicherKb = long(speicher["spitzenspeicher_kb"]);
-    programmstartsMessen();
+    const int faktor = std::max(1, qEnvironmentVariableIntValue("KOLIBRAX_BENCH_FAKTOR"));
+    programmstartsMessen(31 * faktor);
+    storeStartsMessen();
 
     // One throw-away window pays for fonts and style before anything is timed.
     QDir::setCurrent(u.ohneDatei);
