@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStackedWidget>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -249,8 +250,15 @@ void DialogEingabe::changeMode(int index)
 void DialogEingabe::textTestSize()
 {
     const QString text = notizfeldText();
-    if (text.size() > kNotizLaenge)
-        textNotiz->setPlainText(text.left(kNotizLaenge));
+    if (text.size() <= kNotizLaenge)
+        return;
+    // Setting the text would put the cursor at the front, and the next
+    // keystrokes would push the text's end out one by one.
+    const int position = qMin(textNotiz->textCursor().position(), kNotizLaenge);
+    textNotiz->setPlainText(text.left(kNotizLaenge));
+    QTextCursor cursor = textNotiz->textCursor();
+    cursor.setPosition(position);
+    textNotiz->setTextCursor(cursor);
 }
 
 void DialogEingabe::insert()

@@ -17,11 +17,11 @@ Best&auml;tigen Sie mit <i>OK</i>.<br><br>
 <h3>Eine neue Notiz/Adresse anlegen</h3>
 W&auml;hlen Sie im Men&uuml; &quot;<i>Bearbeiten</i>&quot; den Eintrag &quot;<i>Eintrag erstellen...</i>&quot;, dr&uuml;cken Sie <b>Strg+N</b> oder klicken Sie im Hauptfenster auf den Knopf mit dem Plus.<br>
 Es &ouml;ffnet sich ein Fenster, in dem Sie unter &quot;<i>Typ</i>&quot; zwischen einer Notiz und einer Adresse w&auml;hlen.<br>
-Eine Notiz besteht aus Titel und Text, eine Adresse aus Name, Stra&szlig;e, Postleitzahl und Ort. Jeder Eintrag geh&ouml;rt zu einer Kategorie, die Sie im selben Fenster ausw&auml;hlen.<br>
-Geben Sie die Daten ein und best&auml;tigen Sie mit <i>OK</i>. Der neue Eintrag erscheint danach in der Tabelle des Hauptfensters.<br><br>
+Eine Notiz besteht aus Titel und Text, eine Adresse aus Namen, Stra&szlig;e, Postleitzahl und Ort. Jeder Eintrag geh&ouml;rt zu einer Kategorie, die Sie im selben Fenster ausw&auml;hlen.<br>
+Geben Sie die Daten ein und best&auml;tigen Sie mit <i>OK</i>.<br><br>
 
 <h3>Einen Eintrag anzeigen/bearbeiten</h3>
-W&auml;hlen Sie zuerst im Hauptfenster einen Eintrag aus. Die beiden Auswahlfelder &uuml;ber der Tabelle zeigen nur eine Kategorie oder nur Notizen oder Adressen, das Feld &quot;<i>Suchen</i>&quot; nur die Eintr&auml;ge mit dem gesuchten Text.<br>
+W&auml;hlen Sie zuerst im Hauptfenster einen Eintrag aus. Mit den beiden Auswahlfeldern &uuml;ber der Tabelle zeigen Sie nur die Eintr&auml;ge einer Kategorie oder nur Notizen oder Adressen an, mit dem Feld &quot;<i>Suchen</i>&quot; nur die Eintr&auml;ge mit dem gesuchten Text.<br>
 W&auml;hlen Sie dann im Men&uuml; &quot;<i>Bearbeiten</i>&quot; den Eintrag &quot;<i>Eintrag bearbeiten...</i>&quot;, dr&uuml;cken Sie <b>Strg+I</b>, klicken Sie auf den Knopf mit dem i oder doppelklicken Sie auf den Eintrag.<br>
 Der Typ des Eintrags l&auml;sst sich nicht mehr &auml;ndern.<br>
 &Auml;ndern Sie die Daten und best&auml;tigen Sie mit <i>OK</i>.<br><br>
@@ -33,7 +33,7 @@ Der ausgew&auml;hlte Eintrag wird gel&ouml;scht. Aus der Datendatei verschwindet
 
 <h3>Kategorien bearbeiten</h3>
 W&auml;hlen Sie im Men&uuml; &quot;<i>Bearbeiten</i>&quot; den Eintrag &quot;<i>Kategorien...</i>&quot; oder dr&uuml;cken Sie <b>Strg+K</b>.<br>
-Es gibt bis zu 20 Kategorien; im unteren Teil des Fensters stehen alle. Um eine Kategorie zu l&ouml;schen, w&auml;hlen Sie sie aus und dr&uuml;cken den 'Parkverbot'-Knopf daneben.<br>
+Im unteren Teil des Fensters stehen alle Kategorien. Um eine Kategorie zu l&ouml;schen, w&auml;hlen Sie sie aus und dr&uuml;cken den 'Parkverbot'-Knopf daneben.<br>
 Um eine Kategorie hinzuzuf&uuml;gen, schreiben Sie ihren Namen in das Textfeld dar&uuml;ber und dr&uuml;cken den Knopf mit dem Plus daneben.<br>
 Best&auml;tigen Sie Ihre &Auml;nderungen mit <i>OK</i>.<br><br>
 
@@ -45,7 +45,7 @@ Best&auml;tigen Sie mit <i>OK</i>.<br><br>
 
 <h3>Exportieren</h3>
 Sie k&ouml;nnen Ihre Eintr&auml;ge in zwei Formaten exportieren: CSV und XML.<br>
-CSV-Dateien werden nach der Konvention von Windows geschrieben und lassen sich zum Beispiel in Microsoft&reg; Outlook&reg; importieren; sie enthalten nur die Notizen, eine Zeile je Notiz mit Titel, Text und Kategorie.<br>
+CSV-Dateien werden nach der Konvention von Windows geschrieben und lassen sich zum Beispiel in Microsoft&reg; Outlook&reg; importieren; sie enthalten nur die Notizen, einen Datensatz je Notiz mit Titel und Text sowie der Kategorie.<br>
 XML-Dateien enthalten Notizen und Adressen. Ihre Datendatei bleibt beim Exportieren unver&auml;ndert.<br>
 W&auml;hlen Sie im Men&uuml; &quot;<i>Datei</i>&quot; den Eintrag &quot;<i>Exportieren...</i>&quot; oder dr&uuml;cken Sie <b>Strg+E</b>.<br>
 Im folgenden Fenster w&auml;hlen Sie mit dem Knopf rechts den Ort und den Namen der Exportdatei und danach die Exportart. Die Endung &quot;.CSV&quot; oder &quot;.xml&quot; wird angeh&auml;ngt, wenn der Name sie nicht enth&auml;lt. Best&auml;tigen Sie mit <i>OK</i>.

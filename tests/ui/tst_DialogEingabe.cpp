@@ -410,6 +410,16 @@ void tst_DialogEingabe::notizfeldGrenze()
     // Typing on at the limit changes nothing.
     QTest::keyClicks(d->textNotiz, "cc");
     QCOMPARE(d->textNotiz->toPlainText().size(), 495);
+
+    // Typing inside a full text: the cut takes the end, and the cursor
+    // stays where the user types, so no keystroke moves to the front.
+    QTextCursor cursor = d->textNotiz->textCursor();
+    cursor.setPosition(200);
+    d->textNotiz->setTextCursor(cursor);
+    QTest::keyClicks(d->textNotiz, "XYZ");
+    const QString erwartet = lang.left(200) + QLatin1String("XYZ") + lang.mid(200, 292);
+    QCOMPARE(d->textNotiz->toPlainText(), erwartet);
+    QCOMPARE(d->textNotiz->textCursor().position(), 203);
 }
 
 void tst_DialogEingabe::notizGenau_data()
