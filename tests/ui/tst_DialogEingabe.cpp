@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "DialogEingabe.h"
+#include "Widgetbilanz.h"
 
 namespace {
 
@@ -47,7 +48,11 @@ class tst_DialogEingabe : public QObject
 
 private slots:
     void init();
-    void cleanup() { d.reset(); }
+    void cleanup()
+    {
+        d.reset();
+        QVERIFY2(bilanz->uebrig().isEmpty(), qPrintable(bilanz->uebrig().join(", ")));
+    }
 
     void aufbau_data();
     void aufbau();
@@ -71,6 +76,7 @@ private:
     // A prepared dialog, shown: the members as the window sets them.
     void zeigen(int modus, int typ);
 
+    std::unique_ptr<Widgetbilanz> bilanz;
     tKategorie kategorien;
     tZeitpunkt gespeichert;
     std::unique_ptr<DialogEingabe> d;
@@ -78,6 +84,7 @@ private:
 
 void tst_DialogEingabe::init()
 {
+    bilanz = std::make_unique<Widgetbilanz>();
     kategorien = tabelle({"privat", "gesch\xe4" "ftlich"});
     gespeichert = tZeitpunkt{};
     d = std::make_unique<DialogEingabe>(nullptr, nullptr, true, Qt::WindowFlags());

@@ -14,6 +14,7 @@
 #include "Befehlsfenster.h"
 #include "DialogEingabe.h"
 #include "DialogKategorie.h"
+#include "Widgetbilanz.h"
 
 namespace {
 
@@ -103,23 +104,33 @@ private:
                           sizeof(tKategorie));
     }
 
+    std::unique_ptr<Widgetbilanz> bilanz;
     std::unique_ptr<Arbeitsordner> ordner;
     std::unique_ptr<Befehlsfenster> w;
+    std::unique_ptr<Widgetbilanz> fensterBilanz;
 };
 
 void tst_DialogKategorie::init()
 {
+    bilanz = std::make_unique<Widgetbilanz>();
     ordner = std::make_unique<Arbeitsordner>();
     Befehlsfenster::vorlegen(beispiel());
     w = std::make_unique<Befehlsfenster>();
     w->show();
+    fensterBilanz = std::make_unique<Widgetbilanz>();
     QCOMPARE(w->dateiStatus, 2);
 }
 
 void tst_DialogKategorie::cleanup()
 {
+    // A dialog that a command forgot is still the window's child here; the
+    // window would take it along.
+    const QStringList imFenster = fensterBilanz ? fensterBilanz->uebrig() : QStringList();
+    fensterBilanz.reset();
     w.reset();
     ordner.reset();
+    QVERIFY2(imFenster.isEmpty(), qPrintable(imFenster.join(", ")));
+    QVERIFY2(bilanz->uebrig().isEmpty(), qPrintable(bilanz->uebrig().join(", ")));
 }
 
 void tst_DialogKategorie::aufbau()

@@ -13,6 +13,7 @@
 
 #include "Befehlsfenster.h"
 #include "DialogEingabe.h"
+#include "Widgetbilanz.h"
 
 namespace {
 
@@ -90,24 +91,34 @@ private slots:
     void leereTabelleDoppelklick();
 
 private:
+    std::unique_ptr<Widgetbilanz> bilanz;
     std::unique_ptr<Arbeitsordner> ordner;
     std::unique_ptr<Befehlsfenster> w;
+    std::unique_ptr<Widgetbilanz> fensterBilanz;
 };
 
 void tst_EintragBefehle::init()
 {
+    bilanz = std::make_unique<Widgetbilanz>();
     ordner = std::make_unique<Arbeitsordner>();
     Befehlsfenster::vorlegen(beispiel());
     w = std::make_unique<Befehlsfenster>();
     w->show();
+    fensterBilanz = std::make_unique<Widgetbilanz>();
     QCOMPARE(w->dateiStatus, 2);
     QCOMPARE(w->zeilen(), 5);
 }
 
 void tst_EintragBefehle::cleanup()
 {
+    // A dialog that a command forgot is still the window's child here; the
+    // window would take it along.
+    const QStringList imFenster = fensterBilanz ? fensterBilanz->uebrig() : QStringList();
+    fensterBilanz.reset();
     w.reset();
     ordner.reset();
+    QVERIFY2(imFenster.isEmpty(), qPrintable(imFenster.join(", ")));
+    QVERIFY2(bilanz->uebrig().isEmpty(), qPrintable(bilanz->uebrig().join(", ")));
 }
 
 void tst_EintragBefehle::neuerEintrag_data()
