@@ -12,7 +12,9 @@
 #include <cstring>
 #include <memory>
 
+#include "Ablesen.h"
 #include "DialogEingabe.h"
+#include "Fensterbedienung.h"
 #include "Widgetbilanz.h"
 
 namespace {
@@ -24,20 +26,6 @@ tKategorie tabelle(const QList<QByteArray>& namen)
     for (int i = 0; i < namen.size(); ++i)
         std::memcpy(t.slot[i], namen[i].constData(), size_t(namen[i].size()));
     return t;
-}
-
-QStringList eintraege(const QComboBox* kasten)
-{
-    QStringList texte;
-    for (int i = 0; i < kasten->count(); ++i)
-        texte << kasten->itemText(i);
-    return texte;
-}
-
-// Minutes since year 0, enough to order two readings of the clock.
-qint64 minuten(const tZeitpunkt& z)
-{
-    return (((qint64(z.jahr) * 13 + z.monat) * 32 + z.tag) * 24 + z.stunde) * 60 + z.minute;
 }
 
 } // namespace
@@ -171,7 +159,7 @@ void tst_DialogEingabe::texteUndReihenfolge()
     QCOMPARE(d->windowTitle(), QStringLiteral("Eintrag bearbeiten"));
     QCOMPARE(d->groupBox3->title(), QStringLiteral("Inhalt"));
     QCOMPARE(d->groupBox2->title(), QStringLiteral("Erstellungsdatum"));
-    QCOMPARE(eintraege(d->comboTyp), QStringList({"Notiz", "Adresse"}));
+    QCOMPARE(kastenTexte(d->comboTyp), QStringList({"Notiz", "Adresse"}));
     const QList<QPair<QLabel*, const char*>> labels = {
         {d->labelKategorie, "Kategorie"}, {d->labelTyp, "Typ"},     {d->labelPLZ, "PLZ"},
         {d->labelStadt, "Stadt"},         {d->labelStrasse, "Straße"}, {d->labelName, "Name"},
@@ -231,8 +219,7 @@ void tst_DialogEingabe::neuerEintrag()
 
     // Text typed on the note page stays when the user switches to an address.
     QTest::keyClicks(d->lineTitel, "Einkauf");
-    d->comboTyp->setCurrentIndex(1);
-    emit d->comboTyp->activated(1);
+    kastenWaehlen(d->comboTyp, 1);
     QCOMPARE(d->stackEingabe->currentWidget(), d->Adresse);
     QTest::keyClicks(d->lineName, "Meier");
     d->comboKategorie->setCurrentIndex(1);
@@ -286,7 +273,7 @@ void tst_DialogEingabe::kategorienKasten()
     d->kategorie = kategorie;
     d->titelText = QStringLiteral("x");
     zeigen(1, 1);
-    QCOMPARE(eintraege(d->comboKategorie), liste);
+    QCOMPARE(kastenTexte(d->comboKategorie), liste);
     QCOMPARE(d->comboKategorie->currentIndex(), vorgewaehlt);
     d->buttonOk->click();
     QCOMPARE(d->kategorie, zurueck);
@@ -322,8 +309,7 @@ void tst_DialogEingabe::annahme()
     QFETCH(int, eingabeOk);
 
     zeigen(0, 1);
-    d->comboTyp->setCurrentIndex(typIndex);
-    emit d->comboTyp->activated(typIndex);
+    kastenWaehlen(d->comboTyp, typIndex);
     if (auto* zeile = d->findChild<QLineEdit*>(feld))
         zeile->setText(text);
     else if (!feld.isEmpty())
@@ -465,12 +451,7 @@ void tst_DialogEingabe::schliessen()
     zeigen(1, 1);
     d->lineTitel->setText(QStringLiteral("neu"));
     d->textNotiz->setPlainText(QStringLiteral("anders"));
-    if (weg == QLatin1String("Abbrechen"))
-        d->buttonAbbrechen->click();
-    else if (weg == QLatin1String("Escape"))
-        QTest::keyClick(d->lineTitel, Qt::Key_Escape);
-    else
-        d->close();
+    ohneOkSchliessen(d.get(), d->lineTitel, weg);
     QVERIFY(!d->isVisible());
     QCOMPARE(d->eingabeOk, 0);
     QCOMPARE(d->titelText, QStringLiteral("alt"));

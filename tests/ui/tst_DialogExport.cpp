@@ -23,6 +23,7 @@
 
 #include "Arbeitsordner.h"
 #include "BoxBeantworter.h"
+#include "Dateien.h"
 #include "DialogExport.h"
 #include "Fensterbedienung.h"
 #include "PruefFenster.h"
@@ -39,12 +40,6 @@ using Antworten = QList<Rueckfrage::Antwort>;
 constexpr auto N = Rueckfrage::NichtSpeichern;
 constexpr auto A = Rueckfrage::Abbrechen;
 constexpr auto S = Rueckfrage::Speichern;
-
-QByteArray inhalt(const QString& pfad)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
-}
 
 bool schreiben(const QString& pfad, const QByteArray& bytes)
 {

@@ -15,6 +15,7 @@
 
 #include "Arbeitsordner.h"
 #include "BoxBeantworter.h"
+#include "Dateien.h"
 #include "DialogAbout.h"
 #include "DialogHilfe.h"
 #include "Fensterbedienung.h"
@@ -92,9 +93,7 @@ void tst_HilfeAbout::befehle()
     if (mitDatei) {
         const QString datei = ordner->pfad("daten.kbx");
         QVERIFY(Testdatei().notiz("Einkauf", "Milch", 1, 3, 3, 2004).schreiben(datei));
-        QFile zeiger(QStringLiteral("Kolibrax.dat"));
-        QVERIFY(zeiger.open(QIODevice::WriteOnly));
-        zeiger.write(QFile::encodeName(datei));
+        zeigerdatei(QFile::encodeName(datei));
     }
     PruefFenster w;
     w.show();
