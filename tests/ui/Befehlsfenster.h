@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QAction>
-#include <QFile>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -11,6 +9,8 @@
 
 #include "Arbeitsordner.h"
 #include "BoxBeantworter.h"
+#include "Dateien.h"
+#include "Fensterbedienung.h"
 #include "PruefFenster.h"
 #include "Testdatei.h"
 
@@ -22,28 +22,13 @@ public:
     using WidgetMain::menueBearbeitenAendern;
     using WidgetMain::menueBearbeitenLoeschen;
 
-    // Writes the data file and the pointer file into the working directory;
-    // the window built next reopens it.
-    static void vorlegen(const Testdatei& datei)
-    {
-        QVERIFY(datei.schreiben(QStringLiteral("test.kbx")));
-        QFile zeiger(QStringLiteral("Kolibrax.dat"));
-        QVERIFY(zeiger.open(QIODevice::WriteOnly));
-        zeiger.write("test.kbx");
-    }
-
     int zeilen() const { return tableHaupt->model()->rowCount(); }
     QString zelle(int zeile, int spalte) const
     {
         return tableHaupt->model()->index(zeile, spalte).data().toString();
     }
 
-    // Chooses a row as a user does, by a click on it.
-    void zeileWaehlen(int zeile)
-    {
-        const QRect feld = tableHaupt->visualRect(tableHaupt->model()->index(zeile, 2));
-        QTest::mouseClick(tableHaupt->viewport(), Qt::LeftButton, Qt::NoModifier, feld.center());
-    }
+    void zeileWaehlen(int zeile) { ::zeileWaehlen(tableHaupt, zeile); }
 
     // The stored record; an empty one when the store has no such entry.
     ResultatBig eintrag(int id)
@@ -69,13 +54,10 @@ inline void beantwortet(const std::function<void()>& tun, QList<BoxBeantworter::
     QCOMPARE(boxen.unerwartet(), 0);
 }
 
-// The menu entry or shortcut of an action, which must be on.
-inline std::function<void()> ausloesen(QAction* aktion)
+// The same for the menu entry or shortcut of an action.
+inline void beantwortet(QAction* aktion, QList<BoxBeantworter::Handler> handler)
 {
-    return [aktion] {
-        QVERIFY2(aktion->isEnabled(), qPrintable(aktion->objectName()));
-        aktion->trigger();
-    };
+    beantwortet([aktion] { ausloesen(aktion); }, std::move(handler));
 }
 
 // A handler that works on the dialog as its own class, then clicks the
@@ -92,16 +74,5 @@ BoxBeantworter::Handler als(std::function<void(Dialog*)> fuellen, const char* kn
         fuellen(dialog);
         if (knopf)
             dialog->template findChild<QPushButton*>(QString::fromLatin1(knopf))->click();
-    };
-}
-
-// Expects the error box with this message and closes it.
-inline BoxBeantworter::Handler fehlerbox(const QString& meldung)
-{
-    return [meldung](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        QVERIFY2(box, "no message box");
-        QCOMPARE(box->text(), QStringLiteral("Folgender Fehler ist aufgetreten:\n\n ") + meldung);
-        box->accept();
     };
 }

@@ -12,7 +12,10 @@
 #include <cstring>
 #include <memory>
 
+#include "Ablesen.h"
 #include "DialogEingabe.h"
+#include "Fensterbedienung.h"
+#include "Widgetbilanz.h"
 
 namespace {
 
@@ -25,20 +28,6 @@ tKategorie tabelle(const QList<QByteArray>& namen)
     return t;
 }
 
-QStringList eintraege(const QComboBox* kasten)
-{
-    QStringList texte;
-    for (int i = 0; i < kasten->count(); ++i)
-        texte << kasten->itemText(i);
-    return texte;
-}
-
-// Minutes since year 0, enough to order two readings of the clock.
-qint64 minuten(const tZeitpunkt& z)
-{
-    return (((qint64(z.jahr) * 13 + z.monat) * 32 + z.tag) * 24 + z.stunde) * 60 + z.minute;
-}
-
 } // namespace
 
 class tst_DialogEingabe : public QObject
@@ -47,7 +36,11 @@ class tst_DialogEingabe : public QObject
 
 private slots:
     void init();
-    void cleanup() { d.reset(); }
+    void cleanup()
+    {
+        d.reset();
+        QVERIFY2(bilanz->uebrig().isEmpty(), qPrintable(bilanz->uebrig().join(", ")));
+    }
 
     void aufbau_data();
     void aufbau();
@@ -71,6 +64,7 @@ private:
     // A prepared dialog, shown: the members as the window sets them.
     void zeigen(int modus, int typ);
 
+    std::unique_ptr<Widgetbilanz> bilanz;
     tKategorie kategorien;
     tZeitpunkt gespeichert;
     std::unique_ptr<DialogEingabe> d;
@@ -78,6 +72,7 @@ private:
 
 void tst_DialogEingabe::init()
 {
+    bilanz = std::make_unique<Widgetbilanz>();
     kategorien = tabelle({"privat", "gesch\xe4" "ftlich"});
     gespeichert = tZeitpunkt{};
     d = std::make_unique<DialogEingabe>(nullptr, nullptr, true, Qt::WindowFlags());
@@ -164,7 +159,7 @@ void tst_DialogEingabe::texteUndReihenfolge()
     QCOMPARE(d->windowTitle(), QStringLiteral("Eintrag bearbeiten"));
     QCOMPARE(d->groupBox3->title(), QStringLiteral("Inhalt"));
     QCOMPARE(d->groupBox2->title(), QStringLiteral("Erstellungsdatum"));
-    QCOMPARE(eintraege(d->comboTyp), QStringList({"Notiz", "Adresse"}));
+    QCOMPARE(kastenTexte(d->comboTyp), QStringList({"Notiz", "Adresse"}));
     const QList<QPair<QLabel*, const char*>> labels = {
         {d->labelKategorie, "Kategorie"}, {d->labelTyp, "Typ"},     {d->labelPLZ, "PLZ"},
         {d->labelStadt, "Stadt"},         {d->labelStrasse, "Straße"}, {d->labelName, "Name"},
@@ -224,8 +219,7 @@ void tst_DialogEingabe::neuerEintrag()
 
     // Text typed on the note page stays when the user switches to an address.
     QTest::keyClicks(d->lineTitel, "Einkauf");
-    d->comboTyp->setCurrentIndex(1);
-    emit d->comboTyp->activated(1);
+    kastenWaehlen(d->comboTyp, 1);
     QCOMPARE(d->stackEingabe->currentWidget(), d->Adresse);
     QTest::keyClicks(d->lineName, "Meier");
     d->comboKategorie->setCurrentIndex(1);
@@ -279,7 +273,7 @@ void tst_DialogEingabe::kategorienKasten()
     d->kategorie = kategorie;
     d->titelText = QStringLiteral("x");
     zeigen(1, 1);
-    QCOMPARE(eintraege(d->comboKategorie), liste);
+    QCOMPARE(kastenTexte(d->comboKategorie), liste);
     QCOMPARE(d->comboKategorie->currentIndex(), vorgewaehlt);
     d->buttonOk->click();
     QCOMPARE(d->kategorie, zurueck);
@@ -315,8 +309,7 @@ void tst_DialogEingabe::annahme()
     QFETCH(int, eingabeOk);
 
     zeigen(0, 1);
-    d->comboTyp->setCurrentIndex(typIndex);
-    emit d->comboTyp->activated(typIndex);
+    kastenWaehlen(d->comboTyp, typIndex);
     if (auto* zeile = d->findChild<QLineEdit*>(feld))
         zeile->setText(text);
     else if (!feld.isEmpty())
@@ -468,12 +461,7 @@ void tst_DialogEingabe::schliessen()
     zeigen(1, 1);
     d->lineTitel->setText(QStringLiteral("neu"));
     d->textNotiz->setPlainText(QStringLiteral("anders"));
-    if (weg == QLatin1String("Abbrechen"))
-        d->buttonAbbrechen->click();
-    else if (weg == QLatin1String("Escape"))
-        QTest::keyClick(d->lineTitel, Qt::Key_Escape);
-    else
-        d->close();
+    ohneOkSchliessen(d.get(), d->lineTitel, weg);
     QVERIFY(!d->isVisible());
     QCOMPARE(d->eingabeOk, 0);
     QCOMPARE(d->titelText, QStringLiteral("alt"));

@@ -23,12 +23,14 @@
 
 #include "Arbeitsordner.h"
 #include "BoxBeantworter.h"
+#include "Dateien.h"
 #include "DialogExport.h"
 #include "Fensterbedienung.h"
 #include "PruefFenster.h"
 #include "Rueckfrage.h"
 #include "Testdatei.h"
 #include "VorgabeRueckfrage.h"
+#include "Widgetbilanz.h"
 
 Q_DECLARE_METATYPE(Rueckfrage::Antwort)
 
@@ -38,12 +40,6 @@ using Antworten = QList<Rueckfrage::Antwort>;
 constexpr auto N = Rueckfrage::NichtSpeichern;
 constexpr auto A = Rueckfrage::Abbrechen;
 constexpr auto S = Rueckfrage::Speichern;
-
-QByteArray inhalt(const QString& pfad)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
-}
 
 bool schreiben(const QString& pfad, const QByteArray& bytes)
 {
@@ -149,14 +145,17 @@ private:
     // What the store itself writes for the window's entries.
     QByteArray storeExport(bool xml);
 
+    std::unique_ptr<Widgetbilanz> bilanz;
     std::unique_ptr<Arbeitsordner> ordner;
     std::unique_ptr<ExportFenster> w;
+    std::unique_ptr<Widgetbilanz> fensterBilanz;
     VorgabeRueckfrage* frage = nullptr;
     QString beispiel;
 };
 
 void tst_DialogExport::init()
 {
+    bilanz = std::make_unique<Widgetbilanz>();
     ordner = std::make_unique<Arbeitsordner>();
     beispiel = ordner->pfad(QStringLiteral("beispiel.kbx"));
     // Texts that the two formats must quote or escape.
@@ -172,6 +171,7 @@ void tst_DialogExport::init()
     frage = new VorgabeRueckfrage;
     w->setRueckfrage(frage);
     w->show();
+    fensterBilanz = std::make_unique<Widgetbilanz>();
     frage->oeffnenNamen << beispiel;
     ausloesen(w.get(), "ActionDateiOeffnen");
     QCOMPARE(w->datendatei, beispiel);
@@ -182,9 +182,15 @@ void tst_DialogExport::init()
 
 void tst_DialogExport::cleanup()
 {
+    // A dialog that a command forgot is still the window's child here; the
+    // window would take it along.
+    const QStringList imFenster = fensterBilanz ? fensterBilanz->uebrig() : QStringList();
+    fensterBilanz.reset();
     w.reset();
     frage = nullptr;
     ordner.reset();
+    QVERIFY2(imFenster.isEmpty(), qPrintable(imFenster.join(", ")));
+    QVERIFY2(bilanz->uebrig().isEmpty(), qPrintable(bilanz->uebrig().join(", ")));
 }
 
 std::unique_ptr<PruefExport> tst_DialogExport::dialogMachen()

@@ -14,6 +14,7 @@
 #include "Befehlsfenster.h"
 #include "DialogEingabe.h"
 #include "DialogKategorie.h"
+#include "Widgetbilanz.h"
 
 namespace {
 
@@ -103,28 +104,38 @@ private:
                           sizeof(tKategorie));
     }
 
+    std::unique_ptr<Widgetbilanz> bilanz;
     std::unique_ptr<Arbeitsordner> ordner;
     std::unique_ptr<Befehlsfenster> w;
+    std::unique_ptr<Widgetbilanz> fensterBilanz;
 };
 
 void tst_DialogKategorie::init()
 {
+    bilanz = std::make_unique<Widgetbilanz>();
     ordner = std::make_unique<Arbeitsordner>();
-    Befehlsfenster::vorlegen(beispiel());
+    vorlegen(beispiel());
     w = std::make_unique<Befehlsfenster>();
     w->show();
+    fensterBilanz = std::make_unique<Widgetbilanz>();
     QCOMPARE(w->dateiStatus, 2);
 }
 
 void tst_DialogKategorie::cleanup()
 {
+    // A dialog that a command forgot is still the window's child here; the
+    // window would take it along.
+    const QStringList imFenster = fensterBilanz ? fensterBilanz->uebrig() : QStringList();
+    fensterBilanz.reset();
     w.reset();
     ordner.reset();
+    QVERIFY2(imFenster.isEmpty(), qPrintable(imFenster.join(", ")));
+    QVERIFY2(bilanz->uebrig().isEmpty(), qPrintable(bilanz->uebrig().join(", ")));
 }
 
 void tst_DialogKategorie::aufbau()
 {
-    beantwortet(ausloesen(w->ActionBearbeitenKategorien), {als<DialogKategorie>(
+    beantwortet(w->ActionBearbeitenKategorien, {als<DialogKategorie>(
         [](DialogKategorie* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Kategorien bearbeiten"));
             QCOMPARE(d->size(), QSize(309, 231).expandedTo(d->minimumSizeHint()));
@@ -203,7 +214,7 @@ void tst_DialogKategorie::bearbeiten()
 
     QSignalSpy neuAufbau(w->tableHaupt->model(), &QAbstractItemModel::modelReset);
     w->zeileWaehlen(0);
-    beantwortet(ausloesen(w->ActionBearbeitenKategorien), {als<DialogKategorie>(
+    beantwortet(w->ActionBearbeitenKategorien, {als<DialogKategorie>(
         [&](DialogKategorie* d) {
             schritte(d, was);
             freigabePruefen(d);
@@ -237,7 +248,7 @@ void tst_DialogKategorie::zwanzigNamen()
         zwanzig << "K" + QByteArray::number(i + 1);
         w->schreibblock.modifyKategorie(zwanzig.last().constData(), i);
     }
-    beantwortet(ausloesen(w->ActionBearbeitenKategorien), {als<DialogKategorie>(
+    beantwortet(w->ActionBearbeitenKategorien, {als<DialogKategorie>(
         [&](DialogKategorie* d) {
             QCOMPARE(d->listKategorien->count(), 20);
             QVERIFY(!d->lineTitel->isEnabled());
@@ -260,7 +271,7 @@ void tst_DialogKategorie::eintraegeFolgenDemPlatz()
 {
     // Names behind the first empty slot are neither listed nor kept.
     w->schreibblock.modifyKategorie("", 1);
-    beantwortet(ausloesen(w->ActionBearbeitenKategorien), {als<DialogKategorie>(
+    beantwortet(w->ActionBearbeitenKategorien, {als<DialogKategorie>(
         [](DialogKategorie* d) {
             QCOMPARE(liste(d->listKategorien), QStringList({"privat"}));
             schritte(d, {"+" + QString::fromUtf8("geschäftlich")});
@@ -268,7 +279,7 @@ void tst_DialogKategorie::eintraegeFolgenDemPlatz()
     QCOMPARE(gespeichert(), tabelle({"privat", latin1("geschäftlich")}));
 
     // Categories are places: removing "privat" moves every later name up.
-    beantwortet(ausloesen(w->ActionBearbeitenKategorien),
+    beantwortet(w->ActionBearbeitenKategorien,
                 {als<DialogKategorie>([](DialogKategorie* d) { schritte(d, {"-0"}); })});
     QCOMPARE(w->zelle(0, 3), QString::fromUtf8("geschäftlich"));
     QCOMPARE(w->zelle(1, 3), QString());
@@ -279,10 +290,10 @@ void tst_DialogKategorie::langerNameUeberall()
 {
     const QString lang = QStringLiteral("Neunundzwanzig Zeichen lang!!");
     QCOMPARE(lang.size(), 29);
-    beantwortet(ausloesen(w->ActionBearbeitenKategorien),
+    beantwortet(w->ActionBearbeitenKategorien,
                 {als<DialogKategorie>([&](DialogKategorie* d) { schritte(d, {"+" + lang}); })});
     QCOMPARE(w->comboAnzeigen->itemText(4), lang);
-    beantwortet(ausloesen(w->ActionBearbeitenNeu), {als<DialogEingabe>(
+    beantwortet(w->ActionBearbeitenNeu, {als<DialogEingabe>(
         [&](DialogEingabe* d) { QCOMPARE(d->comboKategorie->itemText(3), lang); },
         "buttonAbbrechen")});
 }

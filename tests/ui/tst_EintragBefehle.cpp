@@ -11,8 +11,10 @@
 #include <QtTest>
 #include <memory>
 
+#include "Ablesen.h"
 #include "Befehlsfenster.h"
 #include "DialogEingabe.h"
+#include "Widgetbilanz.h"
 
 namespace {
 
@@ -40,11 +42,6 @@ QStringList texte(const ResultatBig& r)
             QString::fromLatin1(r.getThird()), QString::fromLatin1(r.getFourth())};
 }
 
-qint64 minuten(const tZeitpunkt& z)
-{
-    return (((qint64(z.jahr) * 13 + z.monat) * 32 + z.tag) * 24 + z.stunde) * 60 + z.minute;
-}
-
 // Fills the editor's fields by object name; textNotiz is the note field.
 void fuellen(DialogEingabe* d, const Felder& felder)
 {
@@ -54,13 +51,6 @@ void fuellen(DialogEingabe* d, const Felder& felder)
         else
             d->findChild<QLineEdit*>(it.key())->setText(it.value());
     }
-}
-
-// Chooses the type box's item as a user does.
-void typWaehlen(DialogEingabe* d, int index)
-{
-    d->comboTyp->setCurrentIndex(index);
-    emit d->comboTyp->activated(index);
 }
 
 } // namespace
@@ -90,24 +80,34 @@ private slots:
     void leereTabelleDoppelklick();
 
 private:
+    std::unique_ptr<Widgetbilanz> bilanz;
     std::unique_ptr<Arbeitsordner> ordner;
     std::unique_ptr<Befehlsfenster> w;
+    std::unique_ptr<Widgetbilanz> fensterBilanz;
 };
 
 void tst_EintragBefehle::init()
 {
+    bilanz = std::make_unique<Widgetbilanz>();
     ordner = std::make_unique<Arbeitsordner>();
-    Befehlsfenster::vorlegen(beispiel());
+    vorlegen(beispiel());
     w = std::make_unique<Befehlsfenster>();
     w->show();
+    fensterBilanz = std::make_unique<Widgetbilanz>();
     QCOMPARE(w->dateiStatus, 2);
     QCOMPARE(w->zeilen(), 5);
 }
 
 void tst_EintragBefehle::cleanup()
 {
+    // A dialog that a command forgot is still the window's child here; the
+    // window would take it along.
+    const QStringList imFenster = fensterBilanz ? fensterBilanz->uebrig() : QStringList();
+    fensterBilanz.reset();
     w.reset();
     ordner.reset();
+    QVERIFY2(imFenster.isEmpty(), qPrintable(imFenster.join(", ")));
+    QVERIFY2(bilanz->uebrig().isEmpty(), qPrintable(bilanz->uebrig().join(", ")));
 }
 
 void tst_EintragBefehle::neuerEintrag_data()
@@ -155,13 +155,13 @@ void tst_EintragBefehle::neuerEintrag()
     QFETCH(QStringList, gespeichert);
 
     const tZeitpunkt vorher(0);
-    beantwortet(ausloesen(w->ActionBearbeitenNeu), {als<DialogEingabe>([&](DialogEingabe* d) {
+    beantwortet(w->ActionBearbeitenNeu, {als<DialogEingabe>([&](DialogEingabe* d) {
                     // A new entry starts as a note in the first category.
                     QVERIFY(d->comboTyp->isEnabled());
                     QCOMPARE(d->stackEingabe->currentWidget(), d->Notiz);
                     QCOMPARE(d->comboKategorie->currentIndex(), 0);
                     QCOMPARE(d->comboKategorie->count(), 3);
-                    typWaehlen(d, typIndex);
+                    kastenWaehlen(d->comboTyp, typIndex);
                     d->comboKategorie->setCurrentIndex(kategorieIndex);
                     fuellen(d, felder);
                 })});
@@ -201,7 +201,7 @@ void tst_EintragBefehle::nichtsUebernommen()
 
     w->zeileWaehlen(0);
     QSignalSpy neuAufbau(w->tableHaupt->model(), &QAbstractItemModel::modelReset);
-    beantwortet(ausloesen(neu ? w->ActionBearbeitenNeu : w->ActionBearbeitenBearbeiten),
+    beantwortet(neu ? w->ActionBearbeitenNeu : w->ActionBearbeitenBearbeiten,
                 {als<DialogEingabe>(
                     [&](DialogEingabe* d) {
                         d->lineName->setText(QStringLiteral("nicht genommen"));
@@ -211,12 +211,7 @@ void tst_EintragBefehle::nichtsUebernommen()
                             d->buttonOk->click();
                         } else {
                             d->lineTitel->setText(QStringLiteral("nicht genommen"));
-                            if (weg == QLatin1String("Abbrechen"))
-                                d->buttonAbbrechen->click();
-                            else if (weg == QLatin1String("Escape"))
-                                QTest::keyClick(d->lineTitel, Qt::Key_Escape);
-                            else
-                                d->close();
+                            ohneOkSchliessen(d, d->lineTitel, weg);
                         }
                     },
                     nullptr)});
@@ -274,7 +269,7 @@ void tst_EintragBefehle::aendern()
     const int id = w->zelle(zeile, 0).toInt();
     const ResultatBig vorher = w->eintrag(id);
     w->zeileWaehlen(zeile);
-    beantwortet(ausloesen(w->ActionBearbeitenBearbeiten), {als<DialogEingabe>([&](DialogEingabe* d) {
+    beantwortet(w->ActionBearbeitenBearbeiten, {als<DialogEingabe>([&](DialogEingabe* d) {
                     // The type is locked; the labels show the stored time.
                     QVERIFY(!d->comboTyp->isEnabled());
                     QCOMPARE(d->comboTyp->currentIndex(), vorher.getTyp() - 1);
@@ -314,10 +309,9 @@ void tst_EintragBefehle::zwanzigsteKategorie()
         d->lineTitel->setText(QStringLiteral("Zwanzig"));
     };
 
-    beantwortet(ausloesen(w->ActionBearbeitenNeu), {als<DialogEingabe>(letzte), fehlerbox(meldung)});
+    beantwortet(w->ActionBearbeitenNeu, {als<DialogEingabe>(letzte), fehlerbox(meldung)});
     w->zeileWaehlen(0);
-    beantwortet(ausloesen(w->ActionBearbeitenBearbeiten),
-                {als<DialogEingabe>(letzte), fehlerbox(meldung)});
+    beantwortet(w->ActionBearbeitenBearbeiten, {als<DialogEingabe>(letzte), fehlerbox(meldung)});
 
     QCOMPARE(w->dateiStatus, 2);
     QCOMPARE(w->eintrag(6).getId(), 0);
@@ -354,8 +348,8 @@ void tst_EintragBefehle::eintragFehlt()
     w->zeileWaehlen(1);
     w->schreibblock.eintragLoeschen(2);
     const QString meldung = QString::fromUtf8("Die ID enthält einen fehlerhaften Wert.");
-    beantwortet(ausloesen(w->ActionBearbeitenBearbeiten), {fehlerbox(meldung)});
-    beantwortet(ausloesen(w->ActionBearbeitenLoeschen), {fehlerbox(meldung)});
+    beantwortet(w->ActionBearbeitenBearbeiten, {fehlerbox(meldung)});
+    beantwortet(w->ActionBearbeitenLoeschen, {fehlerbox(meldung)});
     QCOMPARE(w->dateiStatus, 2);
     QCOMPARE(w->zeilen(), 5);
     QCOMPARE(w->tableHaupt->currentIndex().row(), 1);
@@ -366,13 +360,10 @@ void tst_EintragBefehle::loeschen()
 {
     w->zeileWaehlen(1);
     // No question: the entry is gone at once.
-    beantwortet(ausloesen(w->ActionBearbeitenLoeschen), {});
+    beantwortet(w->ActionBearbeitenLoeschen, {});
     QCOMPARE(w->dateiStatus, 1);
     QCOMPARE(w->eintrag(2).getId(), 0);
-    QStringList nummern;
-    for (int i = 0; i < w->zeilen(); ++i)
-        nummern << w->zelle(i, 0);
-    QCOMPARE(nummern, QStringList({"1", "3", "4", "5"}));
+    QCOMPARE(spalte(w->tableHaupt, 0), QStringList({"1", "3", "4", "5"}));
     QCOMPARE(w->tableHaupt->currentIndex().row(), -1);
     QVERIFY(!w->ActionBearbeitenLoeschen->isEnabled());
     QVERIFY(!w->toolLoeschen->isEnabled());
@@ -381,9 +372,9 @@ void tst_EintragBefehle::loeschen()
 void tst_EintragBefehle::nummerWiederVergeben()
 {
     w->zeileWaehlen(4);
-    beantwortet(ausloesen(w->ActionBearbeitenLoeschen), {});
+    beantwortet(w->ActionBearbeitenLoeschen, {});
     QCOMPARE(w->eintrag(5).getId(), 0);
-    beantwortet(ausloesen(w->ActionBearbeitenNeu), {als<DialogEingabe>([](DialogEingabe* d) {
+    beantwortet(w->ActionBearbeitenNeu, {als<DialogEingabe>([](DialogEingabe* d) {
                     d->lineTitel->setText(QStringLiteral("wieder 5"));
                 })});
     QCOMPARE(QString::fromLatin1(w->eintrag(5).getFirst()), QStringLiteral("wieder 5"));

@@ -1,7 +1,6 @@
 // The entry table's own cell painter: it must look exactly like Qt's stock
 // item delegate drawing single-line cells, also after a change that its kept
 // text layouts depend on; and a cell shows one line whatever its text holds.
-#include <QFile>
 #include <QFont>
 #include <QHeaderView>
 #include <QImage>
@@ -15,6 +14,8 @@
 #include <memory>
 
 #include "Arbeitsordner.h"
+#include "Dateien.h"
+#include "Fensterbedienung.h"
 #include "PruefFenster.h"
 #include "Testdatei.h"
 
@@ -50,11 +51,9 @@ const Fall kFaelle[] = {
     {"wie gezeigt", [](PruefFenster&) {}},
     {"Zeile gewählt, mit Fokus",
      [](PruefFenster& w) {
-         QTableView* t = w.tableHaupt;
-         t->setFocus();
-         QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           t->visualRect(t->model()->index(1, 2)).center());
-         QTest::keyClick(t, Qt::Key_Down);
+         w.tableHaupt->setFocus();
+         zeileWaehlen(w.tableHaupt, 1);
+         QTest::keyClick(w.tableHaupt, Qt::Key_Down);
      }},
     {"Titel-Spalte schmaler",
      [](PruefFenster& w) { w.tableHaupt->horizontalHeader()->resizeSection(2, 70); }},
@@ -118,13 +117,9 @@ void tst_EintragZeichner::cleanup()
 
 std::unique_ptr<PruefFenster> tst_EintragZeichner::fensterMit(const Testdatei& datei)
 {
-    if (!datei.schreiben(QStringLiteral("zeichner.kbx")))
+    vorlegen(datei, QStringLiteral("zeichner.kbx"));
+    if (QTest::currentTestFailed())
         return nullptr;
-    QFile zeiger(QStringLiteral("Kolibrax.dat"));
-    if (!zeiger.open(QIODevice::WriteOnly))
-        return nullptr;
-    zeiger.write("zeichner.kbx");
-    zeiger.close();
     auto w = std::make_unique<PruefFenster>();
     w->resize(660, 400);
     w->show();

@@ -15,11 +15,13 @@
 
 #include "Arbeitsordner.h"
 #include "BoxBeantworter.h"
+#include "Dateien.h"
 #include "DialogAbout.h"
 #include "DialogHilfe.h"
 #include "Fensterbedienung.h"
 #include "PruefFenster.h"
 #include "Testdatei.h"
+#include "Widgetbilanz.h"
 #include "images/MimeSourceRegistry.h"
 
 namespace {
@@ -41,8 +43,16 @@ class tst_HilfeAbout : public QObject
 
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
-    void init() { ordner = std::make_unique<Arbeitsordner>(); }
-    void cleanup() { ordner.reset(); }
+    void init()
+    {
+        bilanz = std::make_unique<Widgetbilanz>();
+        ordner = std::make_unique<Arbeitsordner>();
+    }
+    void cleanup()
+    {
+        ordner.reset();
+        QVERIFY2(bilanz->uebrig().isEmpty(), qPrintable(bilanz->uebrig().join(", ")));
+    }
 
     void befehle_data();
     void befehle();
@@ -53,6 +63,7 @@ private slots:
     void aboutBilder();
 
 private:
+    std::unique_ptr<Widgetbilanz> bilanz;
     std::unique_ptr<Arbeitsordner> ordner;
 };
 
@@ -82,13 +93,13 @@ void tst_HilfeAbout::befehle()
     if (mitDatei) {
         const QString datei = ordner->pfad("daten.kbx");
         QVERIFY(Testdatei().notiz("Einkauf", "Milch", 1, 3, 3, 2004).schreiben(datei));
-        QFile zeiger(QStringLiteral("Kolibrax.dat"));
-        QVERIFY(zeiger.open(QIODevice::WriteOnly));
-        zeiger.write(QFile::encodeName(datei));
+        zeigerdatei(QFile::encodeName(datei));
     }
     PruefFenster w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The dialog is the window's child and would go with it.
+    const Widgetbilanz mitFenster;
     if (mitDatei) {
         // Changed data stays marked as changed.
         w.schreibblock.eintragEinfuegen("Neu", "dazu", 1);
@@ -124,6 +135,7 @@ void tst_HilfeAbout::befehle()
     QCOMPARE(boxen.unerwartet(), 0);
 
     // Deleted by the command, and nothing of the window changed.
+    QVERIFY2(mitFenster.uebrig().isEmpty(), qPrintable(mitFenster.uebrig().join(", ")));
     QVERIFY(w.findChildren<QDialog*>().isEmpty());
     QCOMPARE(w.dateiStatus, zustand);
     QCOMPARE(w.windowTitle(), titel);

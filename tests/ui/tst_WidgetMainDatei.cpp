@@ -20,6 +20,7 @@
 
 #include "Arbeitsordner.h"
 #include "BoxBeantworter.h"
+#include "Dateien.h"
 #include "Fensterbedienung.h"
 #include "Testdatei.h"
 #include "PruefFenster.h"
@@ -42,12 +43,6 @@ QString titel(const QString& pfad)
 qint64 groesse(const QString& pfad)
 {
     return QFileInfo(pfad).exists() ? QFileInfo(pfad).size() : -1;
-}
-
-QByteArray inhalt(const QString& pfad)
-{
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
 }
 
 const int kEintrag = 912;

@@ -21,6 +21,7 @@
 
 #include "Arbeitsordner.h"
 #include "BoxBeantworter.h"
+#include "Dateien.h"
 #include "Testdatei.h"
 #include "PruefFenster.h"
 #include "Uebersetzung.h"
@@ -30,13 +31,6 @@
 namespace {
 
 const QString kTitel = QStringLiteral("Ombra Co  Kolibrax 1.0");
-
-void zeigerdatei(const QByteArray& inhalt)
-{
-    QFile datei(QStringLiteral("Kolibrax.dat"));
-    QVERIFY(datei.open(QIODevice::WriteOnly));
-    QCOMPARE(datei.write(inhalt), inhalt.size());
-}
 
 // Controls that only an open data file enables.
 QStringList abhaengigeObjekte()

@@ -2,7 +2,6 @@
 // field, the refill of the category box and the edit controls.
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QTableView>
 #include <QToolButton>
@@ -10,7 +9,10 @@
 #include <cstring>
 #include <memory>
 
+#include "Ablesen.h"
 #include "Arbeitsordner.h"
+#include "Dateien.h"
+#include "Fensterbedienung.h"
 #include "Testdatei.h"
 #include "PruefFenster.h"
 #include "Widgetbilanz.h"
@@ -31,23 +33,6 @@ Testdatei beispiel()
         .adresse("Schulz", "Weg 2", "", "Einkaufsstadt", 1, 9, 10, 2010)
         .notiz("Leerer Platz", "kategorie 5 hat keinen Namen", 5, 10, 9, 2000);
     return d;
-}
-
-QStringList spalte(const QTableView* tabelle, int nummer)
-{
-    QStringList texte;
-    const QAbstractItemModel* m = tabelle->model();
-    for (int zeile = 0; zeile < m->rowCount(); ++zeile)
-        texte << m->index(zeile, nummer).data().toString();
-    return texte;
-}
-
-QStringList kastenTexte(const QComboBox* kasten)
-{
-    QStringList texte;
-    for (int i = 0; i < kasten->count(); ++i)
-        texte << kasten->itemText(i);
-    return texte;
 }
 
 // The four edit controls, all on or all off; -1 when they disagree.
@@ -71,12 +56,6 @@ void tippen(QWidget* ziel, const QString& text)
         QKeyEvent los(QEvent::KeyRelease, 0, Qt::NoModifier, QString(zeichen));
         QApplication::sendEvent(ziel, &los);
     }
-}
-
-void zeileAnklicken(PruefFenster& w, int zeile)
-{
-    const QRect feld = w.tableHaupt->visualRect(w.tableHaupt->model()->index(zeile, 2));
-    QTest::mouseClick(w.tableHaupt->viewport(), Qt::LeftButton, Qt::NoModifier, feld.center());
 }
 
 } // namespace
@@ -110,11 +89,7 @@ void tst_WidgetMainTabelle::init()
 {
     bilanz = std::make_unique<Widgetbilanz>();
     ordner = std::make_unique<Arbeitsordner>();
-    QVERIFY(beispiel().schreiben(QStringLiteral("beispiel.kbx")));
-    QFile zeiger(QStringLiteral("Kolibrax.dat"));
-    QVERIFY(zeiger.open(QIODevice::WriteOnly));
-    zeiger.write("beispiel.kbx");
-    zeiger.close();
+    vorlegen(beispiel(), QStringLiteral("beispiel.kbx"));
     w = std::make_unique<PruefFenster>();
     w->show();
     QCOMPARE(w->dateiStatus, 2);
@@ -175,10 +150,8 @@ void tst_WidgetMainTabelle::filterUndSuche()
     QFETCH(QString, suche);
     QFETCH(QStringList, nummern);
 
-    w->comboAnzeigen->setCurrentIndex(kategorie);
-    emit w->comboAnzeigen->activated(kategorie);
-    w->comboTyp->setCurrentIndex(typ);
-    emit w->comboTyp->activated(typ);
+    kastenWaehlen(w->comboAnzeigen, kategorie);
+    kastenWaehlen(w->comboTyp, typ);
     if (!suche.isEmpty())
         tippen(w->lineSuche, suche);
     QCOMPARE(w->lineSuche->text(), suche);
@@ -216,8 +189,7 @@ void tst_WidgetMainTabelle::kategorienKasten()
     QCOMPARE(spalte(w->tableHaupt, 3), QStringList({"K1", "K2", "", "K3", "K1", "K5"}));
 
     // The largest filter value the box can give is taken.
-    w->comboAnzeigen->setCurrentIndex(20);
-    emit w->comboAnzeigen->activated(20);
+    kastenWaehlen(w->comboAnzeigen, 20);
     QCOMPARE(w->comboAnzeigen->currentIndex(), 20);
     QCOMPARE(w->tableHaupt->model()->rowCount(), 0);
 }
@@ -228,8 +200,7 @@ void tst_WidgetMainTabelle::kategorienRueckfall()
         w->schreibblock.modifyKategorie("mehr", i);
     w->eintraegeDarstellen();
     QCOMPARE(w->comboAnzeigen->count(), 7);
-    w->comboAnzeigen->setCurrentIndex(5);
-    emit w->comboAnzeigen->activated(5);
+    kastenWaehlen(w->comboAnzeigen, 5);
     QCOMPARE(spalte(w->tableHaupt, 0), QStringList({"6"}));
 
     // Slot 4 emptied: the refill leaves 4 items, so the box falls back to
@@ -246,7 +217,7 @@ void tst_WidgetMainTabelle::kategorienRueckfall()
 void tst_WidgetMainTabelle::bearbeitenFolgtZeile()
 {
     QCOMPARE(bearbeitenAktiv(*w), 0);
-    zeileAnklicken(*w, 1);
+    zeileWaehlen(w->tableHaupt, 1);
     QCOMPARE(w->tableHaupt->currentIndex().row(), 1);
     QCOMPARE(bearbeitenAktiv(*w), 1);
     // The whole row is selected, and its "Nr" cell names the entry.
@@ -259,7 +230,7 @@ void tst_WidgetMainTabelle::bearbeitenFolgtZeile()
     QCOMPARE(w->tableHaupt->currentIndex().row(), -1);
     QCOMPARE(bearbeitenAktiv(*w), 0);
 
-    zeileAnklicken(*w, 0);
+    zeileWaehlen(w->tableHaupt, 0);
     QCOMPARE(bearbeitenAktiv(*w), 1);
     w->resize(700, 500);
     QTRY_COMPARE(bearbeitenAktiv(*w), 0);
@@ -295,7 +266,7 @@ void tst_WidgetMainTabelle::fokusDurchTab()
     QVERIFY(w->tableHaupt->selectionModel()->selectedRows().isEmpty());
     QCOMPARE(bearbeitenAktiv(*w), 0);
 
-    zeileAnklicken(*w, 0);
+    zeileWaehlen(w->tableHaupt, 0);
     QCOMPARE(bearbeitenAktiv(*w), 1);
 }
 
@@ -303,7 +274,7 @@ void tst_WidgetMainTabelle::fokusDurchAktivieren()
 {
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    zeileAnklicken(*w, 2);
+    zeileWaehlen(w->tableHaupt, 2);
     QTRY_VERIFY(w->tableHaupt->hasFocus());
     // A rebuild with the focus still in the table: no current row.
     w->eintraegeDarstellen();
@@ -321,7 +292,7 @@ void tst_WidgetMainTabelle::fokusDurchAktivieren()
     QCOMPARE(w->tableHaupt->currentIndex().row(), 0);
     QCOMPARE(bearbeitenAktiv(*w), 0);
 
-    zeileAnklicken(*w, 1);
+    zeileWaehlen(w->tableHaupt, 1);
     QCOMPARE(bearbeitenAktiv(*w), 1);
 }
 
