@@ -5,10 +5,11 @@
 // Memory for the entries of one large read. A data file of thousands of
 // entries would otherwise take one small heap block per entry, on thousands
 // of fresh 4 KiB pages, each costing a page fault at its first touch. While
-// a Eintragsvorrat lives, the entries that this thread creates are cut from
-// 2 MiB blocks instead, which the kernel may back with huge pages. An entry
-// from a block is freed like any other; a block goes back to the system
-// once the read is over and its last entry is gone.
+// a Eintragsvorrat lives, new entries are cut from 2 MiB blocks instead,
+// which the kernel may back with huge pages. An entry from a block is freed
+// like any other; a block goes back to the system once the read is over and
+// its last entry is gone. The store runs on one thread, so none of this is
+// locked.
 class Eintragsvorrat
 {
 public:
@@ -27,9 +28,11 @@ public:
 
 private:
     struct Block;
-    // The list of mapped blocks, and the return of one; under the lock.
-    static Block*& kopf();
-    static void abgeben(Block* b);
+    // Unmaps b if the read is over and its entries are all gone.
+    static void abgebenWennLeer(Block* b);
+    static Block* kopf;
+    static std::size_t blockAnzahl;
+    static Eintragsvorrat* aktiv;
 
     Block* aktuell = nullptr;
     Eintragsvorrat* vorher = nullptr;
