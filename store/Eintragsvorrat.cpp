@@ -133,6 +133,15 @@ void Eintragsvorrat::freigeben(void* p) noexcept
     ::operator delete(p);
 }
 
+bool Eintragsvorrat::frisch(const void* p)
+{
+    // Only the current read's current block is asked about: a new entry
+    // comes from there or from the heap.
+    const Block* b = aktiv ? aktiv->aktuell : nullptr;
+    const auto adresse = reinterpret_cast<std::uintptr_t>(p);
+    return b && adresse / kBlockGroesse * kBlockGroesse == reinterpret_cast<std::uintptr_t>(b);
+}
+
 std::size_t Eintragsvorrat::bloecke()
 {
     return blockAnzahl;

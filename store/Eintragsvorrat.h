@@ -23,6 +23,10 @@ public:
     static void* holen(std::size_t groesse);
     static void freigeben(void* p) noexcept;
 
+    // Whether p was cut from a block: a block's memory is handed out once
+    // and never again, so an entry there lies on bytes the kernel zeroed.
+    static bool frisch(const void* p);
+
     // Blocks mapped now, by all reads together.
     static std::size_t bloecke();
 
