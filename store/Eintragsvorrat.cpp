@@ -81,13 +81,29 @@ Eintragsvorrat::Eintragsvorrat(std::size_t eintraege)
 Eintragsvorrat::~Eintragsvorrat()
 {
     aktiv = vorher;
-    if (aktuell) {
-        aktuell->offen = false;
-        abgebenWennLeer(aktuell);
+    schliessen(aktuell);
+    schliessen(aktuellGlied);
+}
+
+void Eintragsvorrat::schliessen(Block* b)
+{
+    if (b) {
+        b->offen = false;
+        abgebenWennLeer(b);
     }
 }
 
 void* Eintragsvorrat::holen(std::size_t groesse)
+{
+    return schneiden(&Eintragsvorrat::aktuell, groesse);
+}
+
+void* Eintragsvorrat::gliedHolen(std::size_t groesse)
+{
+    return schneiden(&Eintragsvorrat::aktuellGlied, groesse);
+}
+
+void* Eintragsvorrat::schneiden(Block* Eintragsvorrat::*feld, std::size_t groesse)
 {
     Eintragsvorrat* v = aktiv;
     const std::size_t kopfPlatz = aufrunden(sizeof(Block), kAusrichtung);
@@ -95,20 +111,18 @@ void* Eintragsvorrat::holen(std::size_t groesse)
     if (!v || !v->wirksam || bedarf > kBlockGroesse - kopfPlatz)
         return ::operator new(groesse);
 
-    if (!v->aktuell || v->aktuell->benutzt + bedarf > kBlockGroesse) {
+    Block*& aktuell = v->*feld;
+    if (!aktuell || aktuell->benutzt + bedarf > kBlockGroesse) {
         void* speicher = blockAbbilden();
         if (!speicher)
             return ::operator new(groesse);
         Block* neu = new (speicher) Block{kopf, kopfPlatz, 0, true};
         kopf = neu;
         ++blockAnzahl;
-        if (Block* alt = v->aktuell) {
-            alt->offen = false;
-            abgebenWennLeer(alt);
-        }
-        v->aktuell = neu;
+        schliessen(aktuell);
+        aktuell = neu;
     }
-    Block* b = v->aktuell;
+    Block* b = aktuell;
     void* p = reinterpret_cast<char*>(b) + b->benutzt;
     b->benutzt += bedarf;
     ++b->lebend;

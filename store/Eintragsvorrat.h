@@ -19,8 +19,11 @@ public:
     Eintragsvorrat(const Eintragsvorrat&) = delete;
     Eintragsvorrat& operator=(const Eintragsvorrat&) = delete;
 
-    // The entries' allocation; outside a read, the global operator new.
+    // The entries' and the links' allocation; outside a read, the global
+    // operator new. Links are cut from blocks of their own, so that a walk
+    // along the chain reads them densely packed, as from the heap.
     static void* holen(std::size_t groesse);
+    static void* gliedHolen(std::size_t groesse);
     static void freigeben(void* p) noexcept;
 
     // Whether p was cut from a block: a block's memory is handed out once
@@ -34,11 +37,14 @@ private:
     struct Block;
     // Unmaps b if the read is over and its entries are all gone.
     static void abgebenWennLeer(Block* b);
+    static void* schneiden(Block* Eintragsvorrat::*aktuell, std::size_t groesse);
+    static void schliessen(Block* b);
     static Block* kopf;
     static std::size_t blockAnzahl;
     static Eintragsvorrat* aktiv;
 
     Block* aktuell = nullptr;
+    Block* aktuellGlied = nullptr;
     Eintragsvorrat* vorher = nullptr;
     bool wirksam = false;
 };
