@@ -47,10 +47,24 @@ void Adresse::setAllAttribute(int kategorieNeu, const char* a, const char* b, co
     if (Grenzen::ueber(kategorieNeu, Grenzen::kMaxKategorie))
         throw Fehler::kKategorie;
     kategorie = kategorieNeu;
-    Textfeld::kopieren(name, sizeof name, a, lenA);
-    Textfeld::kopieren(strasse, sizeof strasse, b, lenB);
-    Textfeld::kopieren(plz, sizeof plz, c, lenC);
-    Textfeld::kopieren(ort, sizeof ort, d, lenD);
+    texteUebernehmen(a, lenA, b, lenB, c, lenC, d, lenD, false);
+}
+
+void Adresse::texteUebernehmen(const char* a, std::size_t lenA, const char* b, std::size_t lenB,
+                               const char* c, std::size_t lenC, const char* d, std::size_t lenD,
+                               bool nullen)
+{
+    if (nullen) {
+        Textfeld::inNullen(name, a, lenA);
+        Textfeld::inNullen(strasse, b, lenB);
+        Textfeld::inNullen(plz, c, lenC);
+        Textfeld::inNullen(ort, d, lenD);
+    } else {
+        Textfeld::kopieren(name, sizeof name, a, lenA);
+        Textfeld::kopieren(strasse, sizeof strasse, b, lenB);
+        Textfeld::kopieren(plz, sizeof plz, c, lenC);
+        Textfeld::kopieren(ort, sizeof ort, d, lenD);
+    }
 }
 
 void Adresse::setName(const char* neu)

@@ -28,6 +28,12 @@ public:
     void setOrt(const char* text);
     const char* getOrt() const { return ort; }
 
+    // Texts of checked lengths; nullen tells that all four arrays hold
+    // zeros only (a new entry on fresh memory), so only the texts are written.
+    void texteUebernehmen(const char* a, std::size_t lenA, const char* b, std::size_t lenB,
+                          const char* c, std::size_t lenC, const char* d, std::size_t lenD,
+                          bool nullen);
+
 private:
     char name[kNameGroesse];
     char strasse[kStrasseGroesse];

@@ -14,21 +14,26 @@ void Eingabepruefung::filter(int kategorie, int typ)
         throw Fehler::kFilter;
 }
 
-void Eingabepruefung::notiz(const char* titel, const char* text, int kategorie)
+Eingabepruefung::Laengen Eingabepruefung::notiz(const char* titel, const char* text,
+                                                int kategorie)
 {
     if (Grenzen::ueber(kategorie, Grenzen::kMaxKategorie))
         throw Fehler::kKategorie;
-    Textfeld::pruefen(titel, Notiz::kTitelGroesse - 1, Fehler::kNotizTitel);
-    Textfeld::pruefen(text, Notiz::kTextGroesse - 1, Fehler::kNotizText);
+    Laengen l;
+    l.a = Textfeld::pruefen(titel, Notiz::kTitelGroesse - 1, Fehler::kNotizTitel);
+    l.b = Textfeld::pruefen(text, Notiz::kTextGroesse - 1, Fehler::kNotizText);
+    return l;
 }
 
-void Eingabepruefung::adresse(const char* name, const char* strasse, const char* plz,
-                              const char* ort, int kategorie)
+Eingabepruefung::Laengen Eingabepruefung::adresse(const char* name, const char* strasse,
+                                                  const char* plz, const char* ort, int kategorie)
 {
     if (Grenzen::ueber(kategorie, Grenzen::kMaxKategorie))
         throw Fehler::kKategorie;
-    Textfeld::pruefen(name, Adresse::kNameGroesse - 1, Fehler::kAdresseName);
-    Textfeld::pruefen(strasse, Adresse::kStrasseGroesse - 1, Fehler::kAdresseStrasse);
-    Textfeld::pruefen(plz, Adresse::kPlzGroesse - 1, Fehler::kAdressePlz);
-    Textfeld::pruefen(ort, Adresse::kOrtGroesse - 1, Fehler::kAdresseOrt);
+    Laengen l;
+    l.a = Textfeld::pruefen(name, Adresse::kNameGroesse - 1, Fehler::kAdresseName);
+    l.b = Textfeld::pruefen(strasse, Adresse::kStrasseGroesse - 1, Fehler::kAdresseStrasse);
+    l.c = Textfeld::pruefen(plz, Adresse::kPlzGroesse - 1, Fehler::kAdressePlz);
+    l.d = Textfeld::pruefen(ort, Adresse::kOrtGroesse - 1, Fehler::kAdresseOrt);
+    return l;
 }

@@ -1,9 +1,7 @@
 #include "Eintragsvorrat.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <mutex>
 #include <new>
 #include <sys/mman.h>
 
@@ -19,54 +17,58 @@ std::size_t aufrunden(std::size_t n, std::size_t auf)
 {
     return (n + auf - 1) / auf * auf;
 }
+
+// A block of kBlockGroesse on a boundary of its size (only such a range
+// can become a huge page), or null.
+void* blockAbbilden()
+{
+    // Twice the size is mapped, and the aligned block cut out of it.
+    void* roh = ::mmap(nullptr, 2 * kBlockGroesse, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (roh == MAP_FAILED)
+        return nullptr;
+    const auto adresse = reinterpret_cast<std::uintptr_t>(roh);
+    const std::uintptr_t anfang = aufrunden(adresse, kBlockGroesse);
+    if (anfang > adresse)
+        ::munmap(roh, anfang - adresse);
+    const std::uintptr_t ende = adresse + 2 * kBlockGroesse;
+    if (anfang + kBlockGroesse < ende)
+        ::munmap(reinterpret_cast<void*>(anfang + kBlockGroesse), ende - anfang - kBlockGroesse);
+    void* block = reinterpret_cast<void*>(anfang);
+    // Advice only: without it the block is still good, in small pages.
+    ::madvise(block, kBlockGroesse, MADV_HUGEPAGE);
+    return block;
+}
 }
 
-// The head of a block sits at its start; the entries follow it. Only the
-// reading thread cuts from a block, and counts that without a lock; frees
-// are counted under the lock, from any thread. Once the read is over (offen
-// false, set under the lock) the block is empty when both counts agree.
+// The head of a block sits at its start, the entries follow it. A block
+// counts its entries still alive; it is unmapped once the read is over
+// (offen false) and that count is zero.
 struct Eintragsvorrat::Block
 {
     Block* naechster;
     std::size_t benutzt;
-    std::size_t vergeben;
-    std::size_t zurueck;
+    std::size_t lebend;
     bool offen;
-
-    bool leer() const { return !offen && zurueck == vergeben; }
 };
 
-namespace
-{
-// Every block that is still mapped. Entries may be freed from any thread,
-// so the list is guarded; most frees find it empty and skip the lock.
-std::mutex& sperre()
-{
-    // Never destroyed: a store that outlives the statics may still free.
-    static std::mutex* m = new std::mutex;
-    return *m;
-}
-std::atomic<std::size_t> blockAnzahl{0};
-thread_local Eintragsvorrat* aktiv = nullptr;
-}
+// Every block still mapped, and the read that cuts entries now.
+Eintragsvorrat::Block* Eintragsvorrat::kopf = nullptr;
+std::size_t Eintragsvorrat::blockAnzahl = 0;
+Eintragsvorrat* Eintragsvorrat::aktiv = nullptr;
 
-Eintragsvorrat::Block*& Eintragsvorrat::kopf()
+void Eintragsvorrat::abgebenWennLeer(Block* b)
 {
-    static Block* k = nullptr;
-    return k;
-}
-
-void Eintragsvorrat::abgeben(Block* b)
-{
-    for (Block** z = &kopf(); *z; z = &(*z)->naechster) {
+    if (b->offen || b->lebend != 0)
+        return;
+    for (Block** z = &kopf; *z; z = &(*z)->naechster) {
         if (*z == b) {
             *z = b->naechster;
             break;
         }
     }
-    b->~Block();
     ::munmap(b, kBlockGroesse);
-    blockAnzahl.fetch_sub(1);
+    --blockAnzahl;
 }
 
 Eintragsvorrat::Eintragsvorrat(std::size_t eintraege)
@@ -79,15 +81,29 @@ Eintragsvorrat::Eintragsvorrat(std::size_t eintraege)
 Eintragsvorrat::~Eintragsvorrat()
 {
     aktiv = vorher;
-    if (!aktuell)
-        return;
-    std::lock_guard<std::mutex> halten(sperre());
-    aktuell->offen = false;
-    if (aktuell->leer())
-        abgeben(aktuell);
+    schliessen(aktuell);
+    schliessen(aktuellGlied);
+}
+
+void Eintragsvorrat::schliessen(Block* b)
+{
+    if (b) {
+        b->offen = false;
+        abgebenWennLeer(b);
+    }
 }
 
 void* Eintragsvorrat::holen(std::size_t groesse)
+{
+    return schneiden(&Eintragsvorrat::aktuell, groesse);
+}
+
+void* Eintragsvorrat::gliedHolen(std::size_t groesse)
+{
+    return schneiden(&Eintragsvorrat::aktuellGlied, groesse);
+}
+
+void* Eintragsvorrat::schneiden(Block* Eintragsvorrat::*feld, std::size_t groesse)
 {
     Eintragsvorrat* v = aktiv;
     const std::size_t kopfPlatz = aufrunden(sizeof(Block), kAusrichtung);
@@ -95,40 +111,21 @@ void* Eintragsvorrat::holen(std::size_t groesse)
     if (!v || !v->wirksam || bedarf > kBlockGroesse - kopfPlatz)
         return ::operator new(groesse);
 
-    if (!v->aktuell || v->aktuell->benutzt + bedarf > kBlockGroesse) {
-        // Twice the size is mapped, so that an aligned block can be cut out
-        // of it: only an aligned 2 MiB range can become a huge page.
-        void* roh = ::mmap(nullptr, 2 * kBlockGroesse, PROT_READ | PROT_WRITE,
-                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (roh == MAP_FAILED)
+    Block*& aktuell = v->*feld;
+    if (!aktuell || aktuell->benutzt + bedarf > kBlockGroesse) {
+        void* speicher = blockAbbilden();
+        if (!speicher)
             return ::operator new(groesse);
-        const auto adresse = reinterpret_cast<std::uintptr_t>(roh);
-        const std::uintptr_t anfang = aufrunden(adresse, kBlockGroesse);
-        if (anfang > adresse)
-            ::munmap(roh, anfang - adresse);
-        if (anfang + kBlockGroesse < adresse + 2 * kBlockGroesse)
-            ::munmap(reinterpret_cast<void*>(anfang + kBlockGroesse),
-                     adresse + 2 * kBlockGroesse - anfang - kBlockGroesse);
-        void* speicher = reinterpret_cast<void*>(anfang);
-        // Advice only: without it the block is still good, in small pages.
-        ::madvise(speicher, kBlockGroesse, MADV_HUGEPAGE);
-
-        Block* neu = new (speicher) Block{nullptr, kopfPlatz, 0, 0, true};
-        std::lock_guard<std::mutex> halten(sperre());
-        neu->naechster = kopf();
-        kopf() = neu;
-        blockAnzahl.fetch_add(1);
-        if (Block* alt = v->aktuell) {
-            alt->offen = false;
-            if (alt->leer())
-                abgeben(alt);
-        }
-        v->aktuell = neu;
+        Block* neu = new (speicher) Block{kopf, kopfPlatz, 0, true};
+        kopf = neu;
+        ++blockAnzahl;
+        schliessen(aktuell);
+        aktuell = neu;
     }
-    Block* b = v->aktuell;
+    Block* b = aktuell;
     void* p = reinterpret_cast<char*>(b) + b->benutzt;
     b->benutzt += bedarf;
-    ++b->vergeben;
+    ++b->lebend;
     return p;
 }
 
@@ -136,24 +133,30 @@ void Eintragsvorrat::freigeben(void* p) noexcept
 {
     if (!p)
         return;
-    if (blockAnzahl.load() != 0) {
-        // A block's entries lie in the aligned 2 MiB range of its head.
-        const auto adresse = reinterpret_cast<std::uintptr_t>(p);
-        auto* kandidat = reinterpret_cast<Block*>(adresse / kBlockGroesse * kBlockGroesse);
-        std::lock_guard<std::mutex> halten(sperre());
-        for (Block* b = kopf(); b; b = b->naechster) {
-            if (b != kandidat)
-                continue;
-            ++b->zurueck;
-            if (b->leer())
-                abgeben(b);
+    // A block's entries lie in the aligned 2 MiB range that starts with its
+    // head; a pointer from the heap matches no mapped block.
+    const auto adresse = reinterpret_cast<std::uintptr_t>(p);
+    auto* kandidat = reinterpret_cast<Block*>(adresse / kBlockGroesse * kBlockGroesse);
+    for (Block* b = kopf; b; b = b->naechster) {
+        if (b == kandidat) {
+            --b->lebend;
+            abgebenWennLeer(b);
             return;
         }
     }
     ::operator delete(p);
 }
 
+bool Eintragsvorrat::frisch(const void* p)
+{
+    // Only the current read's current block is asked about: a new entry
+    // comes from there or from the heap.
+    const Block* b = aktiv ? aktiv->aktuell : nullptr;
+    const auto adresse = reinterpret_cast<std::uintptr_t>(p);
+    return b && adresse / kBlockGroesse * kBlockGroesse == reinterpret_cast<std::uintptr_t>(b);
+}
+
 std::size_t Eintragsvorrat::bloecke()
 {
-    return blockAnzahl.load();
+    return blockAnzahl;
 }

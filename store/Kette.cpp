@@ -6,6 +6,7 @@
 
 #include "Adresse.h"
 #include "Eingabepruefung.h"
+#include "Eintragsvorrat.h"
 #include "Fehlernummern.h"
 #include "Grenzen.h"
 #include "Notiz.h"
@@ -69,7 +70,8 @@ Kette::~Kette()
 
 void Kette::einfuegen(const char* titel, const char* text, int kategorie, tZeitpunkt zeitpunkt)
 {
-    Eingabepruefung::notiz(titel, text, kategorie);
+    // Checked once; the texts are then copied by the lengths found.
+    const Eingabepruefung::Laengen len = Eingabepruefung::notiz(titel, text, kategorie);
     std::unique_ptr<Kettenglied> glied;
     std::unique_ptr<Notiz> notiz;
     try {
@@ -80,8 +82,7 @@ void Kette::einfuegen(const char* titel, const char* text, int kategorie, tZeitp
     }
     notiz->setKategorie(kategorie);
     notiz->setZeitpunkt(zeitpunkt);
-    notiz->setTitel(titel);
-    notiz->setText(text);
+    notiz->texteUebernehmen(titel, len.a, text, len.b, Eintragsvorrat::frisch(notiz.get()));
     glied->eintrag = std::move(notiz);
     anhaengen(std::move(glied));
 }
@@ -89,7 +90,7 @@ void Kette::einfuegen(const char* titel, const char* text, int kategorie, tZeitp
 void Kette::einfuegen(const char* name, const char* strasse, const char* plz, const char* ort,
                       int kategorie, tZeitpunkt zeitpunkt)
 {
-    Eingabepruefung::adresse(name, strasse, plz, ort, kategorie);
+    const Eingabepruefung::Laengen len = Eingabepruefung::adresse(name, strasse, plz, ort, kategorie);
     std::unique_ptr<Kettenglied> glied;
     std::unique_ptr<Adresse> adresse;
     try {
@@ -100,10 +101,8 @@ void Kette::einfuegen(const char* name, const char* strasse, const char* plz, co
     }
     adresse->setKategorie(kategorie);
     adresse->setZeitpunkt(zeitpunkt);
-    adresse->setName(name);
-    adresse->setStrasse(strasse);
-    adresse->setPlz(plz);
-    adresse->setOrt(ort);
+    adresse->texteUebernehmen(name, len.a, strasse, len.b, plz, len.c, ort, len.d,
+                              Eintragsvorrat::frisch(adresse.get()));
     glied->eintrag = std::move(adresse);
     anhaengen(std::move(glied));
 }

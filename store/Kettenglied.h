@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 class Eintrag;
@@ -11,6 +12,10 @@ struct Kettenglied
     ~Kettenglied();
     Kettenglied(const Kettenglied&) = delete;
     Kettenglied& operator=(const Kettenglied&) = delete;
+
+    // Like the entries, the links of a large read come from its blocks.
+    static void* operator new(std::size_t groesse);
+    static void operator delete(void* p) noexcept;
 
     Kettenglied* vorgaenger = nullptr;
     Kettenglied* nachfolger = nullptr;

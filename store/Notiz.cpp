@@ -41,8 +41,19 @@ void Notiz::setAllAttribute(int kategorieNeu, const char* a, const char* b, cons
     if (Grenzen::ueber(kategorieNeu, Grenzen::kMaxKategorie))
         throw Fehler::kKategorie;
     kategorie = kategorieNeu;
-    Textfeld::kopieren(titel, sizeof titel, a, lenA);
-    Textfeld::kopieren(text, sizeof text, b, lenB);
+    texteUebernehmen(a, lenA, b, lenB, false);
+}
+
+void Notiz::texteUebernehmen(const char* a, std::size_t lenA, const char* b, std::size_t lenB,
+                             bool nullen)
+{
+    if (nullen) {
+        Textfeld::inNullen(titel, a, lenA);
+        Textfeld::inNullen(text, b, lenB);
+    } else {
+        Textfeld::kopieren(titel, sizeof titel, a, lenA);
+        Textfeld::kopieren(text, sizeof text, b, lenB);
+    }
 }
 
 void Notiz::setTitel(const char* neu)

@@ -23,6 +23,11 @@ public:
     void setText(const char* text);
     const char* getText() const { return this->text; }
 
+    // Texts of checked lengths; nullen tells that both arrays hold zeros
+    // only (a new entry on fresh memory), so only the texts are written.
+    void texteUebernehmen(const char* titel, std::size_t lenTitel, const char* text,
+                          std::size_t lenText, bool nullen);
+
 private:
     char titel[kTitelGroesse];
     char text[kTextGroesse];

@@ -22,3 +22,8 @@ void Textfeld::kopieren(char* ziel, std::size_t groesse, const char* text, std::
     std::memmove(ziel, text, len);
     std::memset(ziel + len, 0, groesse - len);
 }
+
+void Textfeld::inNullen(char* ziel, const char* text, std::size_t len)
+{
+    std::memcpy(ziel, text, len);
+}

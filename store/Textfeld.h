@@ -15,4 +15,6 @@ public:
     static void setzen(char* ziel, std::size_t groesse, const char* text, int fehler);
     // Copies len bytes and zeroes the rest of the array; the length is known.
     static void kopieren(char* ziel, std::size_t groesse, const char* text, std::size_t len);
+    // The same into an array known to hold zeros only: the rest stays as it is.
+    static void inNullen(char* ziel, const char* text, std::size_t len);
 };
