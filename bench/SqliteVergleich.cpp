@@ -65,7 +65,7 @@ size_t durchlaufen(sqlite3* db, sqlite3_stmt* s, Satz* ziel, Kopie kopie)
     return n;
 }
 
-}  // namespace
+} // namespace
 
 SqliteVergleich::SqliteVergleich(const std::vector<ResultatBig>& saetze)
 {

@@ -12,6 +12,8 @@ namespace {
 
 // The word lists are written in UTF-8 here and turned into Latin-1, the
 // store's character set, when the records are made.
+// The word lists stay in running lines, as written.
+// clang-format off
 const char* const kWoerter[] = {
     "Apfel", "Birne", "Brot", "Butter", "Milch", "Käse", "Kaffee", "Zucker", "Garten",
     "Blume", "Rasen", "Baum", "Hecke", "Zaun", "Haus", "Dach", "Keller", "Fenster", "Tür",
@@ -67,6 +69,7 @@ const char* const kOrte[] = {
     "Lübeck", "Göttingen", "Würzburg", "Osnabrück", "Saarbrücken", "Tübingen",
     "Bad Homburg vor der Höhe", "Zell am See", "Gößweinstein", "Fürth",
 };
+// clang-format on
 
 const char* const kKategorien[] = {"privat", "geschäftlich", "Familie", "Verein", "Reisen"};
 
@@ -80,7 +83,7 @@ std::string latin1(const char* utf8)
 {
     std::string aus;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8); *p; ++p) {
-        if (*p >= 0xC0 && p[1]) {  // the lists hold only two-byte sequences
+        if (*p >= 0xC0 && p[1]) { // the lists hold only two-byte sequences
             aus += char(((*p & 0x1F) << 6) | (p[1] & 0x3F));
             ++p;
         } else {
@@ -158,7 +161,7 @@ bool teilSchreiben(FILE* f, const std::string& bytes)
     return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
 }
 
-}  // namespace
+} // namespace
 
 Testdaten::Testdaten() : eintraege(kAnzahl), tabelle{}
 {
@@ -182,7 +185,7 @@ Testdaten::Testdaten() : eintraege(kAnzahl), tabelle{}
         r.zeitpunkt.tag = int(zwischen(z, 1, 28));
         r.zeitpunkt.monat = int(zwischen(z, 1, 12));
         r.zeitpunkt.jahr = int(zwischen(z, 1998, 2024));
-        r.kategorie = int(bis(z, 6));  // 0 (none) and the five names
+        r.kategorie = int(bis(z, 6)); // 0 (none) and the five names
         if (r.typ == 1) {
             kopieren(r.first, sizeof r.first, fliesstext(z, woerter, zwischen(z, 10, 50)));
             kopieren(r.second, sizeof r.second, fliesstext(z, woerter, zwischen(z, 50, 400)));

@@ -50,7 +50,7 @@ int gezaehlt(long nummer, int fd)
     ++fsyncAnzahl;
     return rc;
 }
-}  // namespace
+} // namespace
 
 extern "C" int fsync(int fd)
 {
@@ -69,7 +69,7 @@ size_t dateiGroesse = 0;
 std::unique_ptr<Testdaten> daten;
 std::unique_ptr<Schreibblock> block;
 std::unique_ptr<SqliteVergleich> sqlite;
-std::unique_ptr<ResultatShort[]> kurzZiel;  // the floors' and SQLite's summary list
+std::unique_ptr<ResultatShort[]> kurzZiel; // the floors' and SQLite's summary list
 
 const char* const kSuche = "Suche/eintraegeSuchen";
 const char* const kSucheBoden = "Suche/strstr_Boden";
@@ -247,10 +247,10 @@ void anmelden()
     using Lauf = std::pair<const char*, void (*)(benchmark::State&)>;
     // Fast ones run for a minimum time; the file jobs a fixed few times, so
     // one run stays short and the disk is not flooded.
-    const Lauf schnell[] = {{kSuche, suchen},           {kSucheBoden, sucheBoden},
-                            {kSucheSqlite, sucheSqlite}, {kListe, liste},
-                            {kListeSqlite, listeSqlite}, {kLesen, lesen},
-                            {kLesenBoden, lesenBoden},   {kLesenSqlite, lesenSqlite}};
+    const Lauf schnell[] = {
+        {kSuche, suchen},          {kSucheBoden, sucheBoden},   {kSucheSqlite, sucheSqlite},
+        {kListe, liste},           {kListeSqlite, listeSqlite}, {kLesen, lesen},
+        {kLesenBoden, lesenBoden}, {kLesenSqlite, lesenSqlite}};
     for (const Lauf& l : schnell)
         benchmark::RegisterBenchmark(l.first, l.second)
             ->Unit(benchmark::kMillisecond)
@@ -324,7 +324,7 @@ bool vorbereiten()
     block = std::make_unique<Schreibblock>();
     size_t trefferStore = 0;
     try {
-        block->dateiEinlesen(datenPfad.c_str());  // also warms the page cache
+        block->dateiEinlesen(datenPfad.c_str()); // also warms the page cache
         block->dateiSpeichern(speicherPfad.c_str());
         trefferStore = listenlaenge(block->eintraegeSuchen(Testdaten::suchwort(), 0, 0).get());
     } catch (int n) {
@@ -365,8 +365,8 @@ void tabelle(const MedianBericht& b)
     std::printf("\nTargets (medians; ratio = store / reference)\n");
     zeile("search <= 2x strstr floor", b.sekunden(kSuche), b.sekunden(kSucheBoden), 2, false);
     zeile("search faster than SQLite LIKE", b.sekunden(kSuche), b.sekunden(kSucheSqlite), 1, true);
-    zeile("full list no slower than SQLite summaries", b.sekunden(kListe),
-          b.sekunden(kListeSqlite), 1, false);
+    zeile("full list no slower than SQLite summaries", b.sekunden(kListe), b.sekunden(kListeSqlite),
+          1, false);
     zeile("read <= 4x plain fread", b.sekunden(kLesen), b.sekunden(kLesenBoden), 4, false);
     zeile("read faster than SQLite all rows", b.sekunden(kLesen), b.sekunden(kLesenSqlite), 1,
           true);
@@ -381,12 +381,12 @@ void tabelle(const MedianBericht& b)
 
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
-    const double mb = double(r.ru_maxrss) / 1024.0;  // Linux gives KiB
+    const double mb = double(r.ru_maxrss) / 1024.0; // Linux gives KiB
     std::printf("  %-46s %9.1f MB                  < 128    %s\n", "peak memory of this process",
                 mb, mb < 128 ? "met" : "MISSED");
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -5,8 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 int sysOeffnen(const char* pfad, int flags, mode_t modus)
 {
     return ::open(pfad, flags, modus);
@@ -31,11 +30,12 @@ Dateizugriff& zugriff()
     static Dateizugriff z = Dateizugriff::system();
     return z;
 }
-}
+} // namespace
 
 Dateizugriff Dateizugriff::system()
 {
-    return {sysSchreibbar, sysOeffnen, ::write, ::fchmod, ::fsync, ::close, ::rename, sysOrdnerSynchronisieren};
+    return {sysSchreibbar, sysOeffnen, ::write,  ::fchmod,
+            ::fsync,       ::close,    ::rename, sysOrdnerSynchronisieren};
 }
 
 const Dateizugriff& Dateizugriff::aktuell()

@@ -16,8 +16,7 @@
 #include "Kette.h"
 #include "SichereDatei.h"
 
-namespace
-{
+namespace {
 // Offsets of the entry record.
 constexpr std::size_t kId = 0;
 constexpr std::size_t kTyp = 4;
@@ -144,14 +143,14 @@ void satzLesen(const unsigned char* satz, Kette& kette, int& vorherigeId)
     else
         kette.einfuegen(text(kFirst), text(kSecond), text(kThird), text(kFourth), kategorie, z);
 }
-}
+} // namespace
 
 void Datendatei::anlegen(const char* pfad)
 {
     const Dateizugriff& z = Dateizugriff::aktuell();
     // Non-blocking, so that a FIFO without a reader fails instead of hanging.
-    const int fd = z.oeffnen(pfad, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
-                             0666);
+    const int fd =
+        z.oeffnen(pfad, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
     if (fd < 0)
         throw Fehler::kDateiAnlegen;
     // Nothing has been written, so a failing close loses nothing.
@@ -176,14 +175,14 @@ void Datendatei::lesen(const char* pfad, tKategorie& kategorien, Kette& kette)
     if (fd < 0)
         throw Fehler::kDateiLesen;
     Schliesser schliesser{fd};
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
         throw Fehler::kDateiLesen;
 
     // No bigger than the file needs: a large buffer is fresh memory, and
     // touching it costs more than reading a small file.
-    const std::size_t satzPlatz = info.st_size > 0
-        ? static_cast<std::size_t>(info.st_size) / kSatzGroesse + 1 : 1;
+    const std::size_t satzPlatz =
+        info.st_size > 0 ? static_cast<std::size_t>(info.st_size) / kSatzGroesse + 1 : 1;
     const std::size_t jePuffer = satzPlatz < kSaetzeJePuffer ? satzPlatz : kSaetzeJePuffer;
     std::unique_ptr<unsigned char[]> puffer;
     try {

@@ -14,8 +14,7 @@ void Eingabepruefung::filter(int kategorie, int typ)
         throw Fehler::kFilter;
 }
 
-Eingabepruefung::Laengen Eingabepruefung::notiz(const char* titel, const char* text,
-                                                int kategorie)
+Eingabepruefung::Laengen Eingabepruefung::notiz(const char* titel, const char* text, int kategorie)
 {
     if (Grenzen::ueber(kategorie, Grenzen::kMaxKategorie))
         throw Fehler::kKategorie;

@@ -20,6 +20,6 @@ public:
 
     static void filter(int kategorie, int typ);
     static Laengen notiz(const char* titel, const char* text, int kategorie);
-    static Laengen adresse(const char* name, const char* strasse, const char* plz,
-                           const char* ort, int kategorie);
+    static Laengen adresse(const char* name, const char* strasse, const char* plz, const char* ort,
+                           int kategorie);
 };

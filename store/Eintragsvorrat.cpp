@@ -8,8 +8,7 @@
 #include "Adresse.h"
 #include "Notiz.h"
 
-namespace
-{
+namespace {
 constexpr std::size_t kBlockGroesse = std::size_t{2} << 20;
 constexpr std::size_t kAusrichtung = alignof(std::max_align_t);
 
@@ -39,7 +38,7 @@ void* blockAbbilden()
     ::madvise(block, kBlockGroesse, MADV_HUGEPAGE);
     return block;
 }
-}
+} // namespace
 
 // The head of a block sits at its start, the entries follow it. A block
 // counts its entries still alive; it is unmapped once the read is over

@@ -11,8 +11,7 @@
 #define KOLIBRAX_DTD_HOST "www.example.org"
 #endif
 
-namespace
-{
+namespace {
 constexpr const char* kDtdHost = KOLIBRAX_DTD_HOST;
 
 // Category number k names slot k-1; 0 names none.
@@ -83,7 +82,7 @@ void xmlElement(SichereDatei& datei, const char* name, const char* text)
 {
     xmlElement(datei, name, text, std::strlen(text));
 }
-}
+} // namespace
 
 void Export::csv(const char* pfad, const tKategorie& kategorien, const Kette& kette)
 {

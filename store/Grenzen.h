@@ -2,8 +2,7 @@
 
 // Limits shared by the entries, the records and the chain. The error numbers
 // are in Fehlernummern.h.
-namespace Grenzen
-{
+namespace Grenzen {
 constexpr unsigned kMaxId = 32000;
 constexpr unsigned kMaxTyp = 2;
 constexpr unsigned kMaxKategorie = 19;       // for an entry
@@ -14,4 +13,4 @@ constexpr bool ueber(int wert, unsigned grenze)
 {
     return static_cast<unsigned>(wert) > grenze;
 }
-}
+} // namespace Grenzen

@@ -12,8 +12,7 @@
 #include "Notiz.h"
 #include "Textfeld.h"
 
-namespace
-{
+namespace {
 // A result list of n elements plus the end element, every byte zero.
 template <typename T>
 std::unique_ptr<T[]> neueListe(std::size_t n)
@@ -43,7 +42,7 @@ void textRein(char* ziel, const char* text)
 {
     std::memcpy(ziel, text, std::strlen(text) + 1);
 }
-}
+} // namespace
 
 Kette::Kette()
 {
@@ -90,7 +89,8 @@ void Kette::einfuegen(const char* titel, const char* text, int kategorie, tZeitp
 void Kette::einfuegen(const char* name, const char* strasse, const char* plz, const char* ort,
                       int kategorie, tZeitpunkt zeitpunkt)
 {
-    const Eingabepruefung::Laengen len = Eingabepruefung::adresse(name, strasse, plz, ort, kategorie);
+    const Eingabepruefung::Laengen len =
+        Eingabepruefung::adresse(name, strasse, plz, ort, kategorie);
     std::unique_ptr<Kettenglied> glied;
     std::unique_ptr<Adresse> adresse;
     try {
@@ -144,8 +144,8 @@ void Kette::aendern(int id, const char* titel, const char* text, int kategorie)
     finden(id)->setAllAttribute(kategorie, titel, text, "", "");
 }
 
-void Kette::aendern(int id, const char* name, const char* strasse, const char* plz,
-                    const char* ort, int kategorie)
+void Kette::aendern(int id, const char* name, const char* strasse, const char* plz, const char* ort,
+                    int kategorie)
 {
     Eingabepruefung::adresse(name, strasse, plz, ort, kategorie);
     finden(id)->setAllAttribute(kategorie, name, strasse, plz, ort);

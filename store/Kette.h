@@ -27,8 +27,8 @@ public:
     void einhaengen(Kettenglied* glied);
 
     void aendern(int id, const char* titel, const char* text, int kategorie);
-    void aendern(int id, const char* name, const char* strasse, const char* plz,
-                 const char* ort, int kategorie);
+    void aendern(int id, const char* name, const char* strasse, const char* plz, const char* ort,
+                 int kategorie);
     void loeschen(int id);
 
     std::unique_ptr<ResultatBig> eintragAusgeben(int id) const;

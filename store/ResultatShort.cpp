@@ -7,8 +7,7 @@
 #include "Grenzen.h"
 #include "Textfeld.h"
 
-namespace
-{
+namespace {
 constexpr std::size_t kGrosseSeite = std::size_t{2} << 20;
 }
 

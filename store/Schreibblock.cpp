@@ -3,21 +3,21 @@
 #include <cstring>
 #include <new>
 
-#include "Eingabepruefung.h"
 #include "Datendatei.h"
+#include "Eingabepruefung.h"
 #include "Export.h"
 #include "Fehlernummern.h"
 #include "Grenzen.h"
 #include "Kette.h"
 #include "Textfeld.h"
 
-namespace
-{
+namespace {
 void standardKategorien(tKategorie& k)
 {
     std::memset(&k, 0, sizeof k);
     std::strcpy(k.slot[0], "privat");
-    std::strcpy(k.slot[1], "gesch\xe4" "ftlich");
+    std::strcpy(k.slot[1], "gesch\xe4"
+                           "ftlich");
 }
 
 std::unique_ptr<Kette> neueKette()
@@ -28,7 +28,7 @@ std::unique_ptr<Kette> neueKette()
         throw Fehler::kSpeicher;
     }
 }
-}
+} // namespace
 
 Schreibblock::Schreibblock() : kette(std::make_unique<Kette>())
 {

@@ -26,8 +26,8 @@ public:
     std::unique_ptr<ResultatBig> eintragAusgeben(int id);
 
     void eintragEinfuegen(const char* titel, const char* text, int kategorie);
-    void eintragEinfuegen(const char* name, const char* strasse, const char* plz,
-                          const char* ort, int kategorie);
+    void eintragEinfuegen(const char* name, const char* strasse, const char* plz, const char* ort,
+                          int kategorie);
     void eintragAendern(int id, const char* titel, const char* text, int kategorie);
     void eintragAendern(int id, const char* name, const char* strasse, const char* plz,
                         const char* ort, int kategorie);

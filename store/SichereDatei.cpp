@@ -10,8 +10,7 @@
 
 #include "Dateizugriff.h"
 
-namespace
-{
+namespace {
 constexpr int kMaxVerweise = 40;
 
 // The file a path finally names: symbolic links of the last component are
@@ -27,7 +26,8 @@ bool zielAufloesen(std::string& pfad, struct stat& info, bool& vorhanden)
             vorhanden = true;
             return true;
         }
-        std::string verweis(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 4096, '\0');
+        std::string verweis(info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 4096,
+                            '\0');
         const ssize_t n = ::readlink(pfad.c_str(), &verweis[0], verweis.size());
         if (n <= 0 || static_cast<std::size_t>(n) >= verweis.size())
             return false;
@@ -58,7 +58,7 @@ std::string zufallsTeil()
     }
     return s;
 }
-}
+} // namespace
 
 SichereDatei::SichereDatei(int fehlerNummer) : fehler(fehlerNummer) {}
 
@@ -78,7 +78,7 @@ void SichereDatei::oeffnen(const char* pfad)
     }
     if (ziel.empty())
         throw fehler;
-    struct stat info {};
+    struct stat info = {};
     bool vorhanden = false;
     if (!zielAufloesen(ziel, info, vorhanden))
         throw fehler;

@@ -12,8 +12,8 @@ class DialogAbout : public QDialog
     Q_OBJECT
 
 public:
-    explicit DialogAbout(QWidget* parent = nullptr, const char* name = nullptr,
-                         bool modal = false, Qt::WindowFlags fl = Qt::WindowFlags());
+    explicit DialogAbout(QWidget* parent = nullptr, const char* name = nullptr, bool modal = false,
+                         Qt::WindowFlags fl = Qt::WindowFlags());
     ~DialogAbout() override;
 
     QGroupBox* groupBox1;

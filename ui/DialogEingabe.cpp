@@ -277,9 +277,9 @@ void DialogEingabe::insert()
     if (typ == Typ::kNotiz)
         eingabeOk = titelText.isEmpty() && notizText.isEmpty() ? 0 : 1;
     else
-        eingabeOk = nameText.isEmpty() && strasseText.isEmpty() && plzText.isEmpty()
-                            && stadtText.isEmpty()
-                        ? 0
-                        : 1;
+        eingabeOk =
+            nameText.isEmpty() && strasseText.isEmpty() && plzText.isEmpty() && stadtText.isEmpty()
+                ? 0
+                : 1;
     close();
 }

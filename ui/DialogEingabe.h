@@ -67,16 +67,16 @@ public:
     tZeitpunkt* zeitpunkt;
     QString zeitText;
     QString datumText;
-    int typ;        // 1 note, 2 address
-    int kategorie;  // k names category slot k-1
+    int typ;       // 1 note, 2 address
+    int kategorie; // k names category slot k-1
     QString titelText;
     QString notizText;
     QString strasseText;
     QString stadtText;
     QString plzText;
-    tKategorie* kategorien;  // the store's table, only read
-    int modusBearbeiten;     // 0 new entry, 1 edit
-    int eingabeOk;           // 1 after OK with some text for the chosen type
+    tKategorie* kategorien; // the store's table, only read
+    int modusBearbeiten;    // 0 new entry, 1 edit
+    int eingabeOk;          // 1 after OK with some text for the chosen type
     QString nameText;
     int ersteAnzeige;
 

@@ -23,8 +23,8 @@ public:
     static constexpr int kCsv = 1;
     static constexpr int kXml = 2;
 
-    explicit DialogExport(QWidget* parent = nullptr, const char* name = nullptr,
-                          bool modal = false, Qt::WindowFlags fl = Qt::WindowFlags());
+    explicit DialogExport(QWidget* parent = nullptr, const char* name = nullptr, bool modal = false,
+                          Qt::WindowFlags fl = Qt::WindowFlags());
     ~DialogExport() override;
 
     QGroupBox* buttonGroupExportArt_2;

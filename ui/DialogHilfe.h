@@ -12,8 +12,8 @@ class DialogHilfe : public QDialog
     Q_OBJECT
 
 public:
-    explicit DialogHilfe(QWidget* parent = nullptr, const char* name = nullptr,
-                         bool modal = false, Qt::WindowFlags fl = Qt::WindowFlags());
+    explicit DialogHilfe(QWidget* parent = nullptr, const char* name = nullptr, bool modal = false,
+                         Qt::WindowFlags fl = Qt::WindowFlags());
     ~DialogHilfe() override;
 
     // The page as the browser is given it: ASCII rich text, LF line ends.

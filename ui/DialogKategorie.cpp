@@ -41,9 +41,11 @@ QPushButton* knopf(QWidget* eltern, const char* name, const QRect& lage)
 
 } // namespace
 
-DialogKategorie::DialogKategorie(QWidget* parent, const char* name, bool modal,
-                                 Qt::WindowFlags fl)
-    : QDialog(parent, fl), hauptfenster(nullptr), ersteAnzeige(0), kategorien(nullptr)
+DialogKategorie::DialogKategorie(QWidget* parent, const char* name, bool modal, Qt::WindowFlags fl)
+    : QDialog(parent, fl),
+      hauptfenster(nullptr),
+      ersteAnzeige(0),
+      kategorien(nullptr)
 {
     setObjectName(QString::fromLatin1(name ? name : "DialogKategorie"));
     setModal(modal);

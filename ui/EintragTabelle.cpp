@@ -41,7 +41,8 @@ void EintragTabelle::neuAufbauen(std::unique_ptr<ResultatShort[]> liste,
             ++zeilenAnzahl;
     }
     for (int i = 0; i < kKategorieAnzahl; ++i)
-        kategorieNamen[i] = kategorien ? feldText(kategorien->slot[i], kKategorieLaenge) : QString();
+        kategorieNamen[i] =
+            kategorien ? feldText(kategorien->slot[i], kKategorieLaenge) : QString();
     endResetModel();
 }
 

@@ -106,9 +106,9 @@ void EintragZeichner::paint(QPainter* painter, const QStyleOptionViewItem& optio
 const EintragZeichner::Zeile& EintragZeichner::gesetzt(const QStyleOptionViewItem& option,
                                                        const QString& text, int breite) const
 {
-    if (vorratSchrift != option.font || vorratKuerzung != option.textElideMode
-        || vorratRichtung != option.direction || vorratAusrichtung != option.displayAlignment
-        || vorrat.size() >= kVorratGrenze) {
+    if (vorratSchrift != option.font || vorratKuerzung != option.textElideMode ||
+        vorratRichtung != option.direction || vorratAusrichtung != option.displayAlignment ||
+        vorrat.size() >= kVorratGrenze) {
         vorrat.clear();
         vorratSchrift = option.font;
         vorratKuerzung = option.textElideMode;

@@ -38,8 +38,7 @@ private:
         int hoehe = 0;    // of the line, in whole pixels as the style rounds it
     };
 
-    const Zeile& gesetzt(const QStyleOptionViewItem& option, const QString& text,
-                         int breite) const;
+    const Zeile& gesetzt(const QStyleOptionViewItem& option, const QString& text, int breite) const;
 
     // Holds far more than a screenful of cells and stays small; when full,
     // it starts over.

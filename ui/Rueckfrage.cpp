@@ -13,7 +13,8 @@ Rueckfrage::Antwort frageStellen(QMessageBox::Icon symbol, const QString& titel,
 {
     QMessageBox box(symbol, titel, text, QMessageBox::NoButton, nullptr);
     box.setModal(true);
-    QPushButton* nein = box.addButton(QString::fromUtf8("Nicht Speichern"), QMessageBox::ActionRole);
+    QPushButton* nein =
+        box.addButton(QString::fromUtf8("Nicht Speichern"), QMessageBox::ActionRole);
     QPushButton* abbrechen = box.addButton(QString::fromUtf8("Abbrechen"), QMessageBox::ActionRole);
     QPushButton* ja = box.addButton(QString::fromUtf8("Speichern"), QMessageBox::ActionRole);
     box.setDefaultButton(ja);

@@ -10,7 +10,12 @@ class Rueckfrage
 public:
     // The three answers of both questions, named after their button texts:
     // No, Cancel (also Escape and the box's frame) and Yes (the default).
-    enum Antwort { NichtSpeichern, Abbrechen, Speichern };
+    enum Antwort
+    {
+        NichtSpeichern,
+        Abbrechen,
+        Speichern
+    };
 
     Rueckfrage() = default;
     virtual ~Rueckfrage();

@@ -6,8 +6,8 @@
 Uebersetzung::Uebersetzung()
 {
     istGeladen = qtTexte.load(QStringLiteral("qtbase_de"),
-                              QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        && QCoreApplication::installTranslator(&qtTexte);
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                 QCoreApplication::installTranslator(&qtTexte);
 }
 
 Uebersetzung::~Uebersetzung()

@@ -140,7 +140,8 @@ void WidgetMain::steuerelementeAnlegen()
     toolAendern->setIcon(QIcon(MimeSourceRegistry::fromMimeSource(QString::fromLatin1("i-k.png"))));
     toolAendern->setEnabled(false);
 
-    toolSuchstringLoeschen = werkzeugKnopf(zentral, "toolSuchstringLoeschen", QRect(630, 5, 20, 20));
+    toolSuchstringLoeschen =
+        werkzeugKnopf(zentral, "toolSuchstringLoeschen", QRect(630, 5, 20, 20));
     toolSuchstringLoeschen->setEnabled(false);
 
     lineSuche = new QLineEdit(zentral);
@@ -309,8 +310,8 @@ void WidgetMain::languageChange()
     aktionBeschriften(ActionDateiSpeichernUnter, tr("Speichern unter..."),
                       tr("S&peichern unter..."),
                       tr("eine neue Datendatei zum speichern aller Einträge auswählen"));
-    aktionBeschriften(ActionBearbeitenNeu, tr("Eintrag e&rstellen..."),
-                      tr("Eintrag e&rstellen..."), tr("einen neuen Eintrag erstellen"));
+    aktionBeschriften(ActionBearbeitenNeu, tr("Eintrag e&rstellen..."), tr("Eintrag e&rstellen..."),
+                      tr("einen neuen Eintrag erstellen"));
     ActionBearbeitenNeu->setShortcut(QKeySequence(tr("Ctrl+N")));
     aktionBeschriften(ActionBearbeitenBearbeiten, tr("Eintrag bearbeiten..."),
                       tr("&Eintrag bearbeiten..."), tr("den ausgewählten Eintrag bearbeiten"));
@@ -620,7 +621,8 @@ static const struct
     {Fehler::kId, "Die ID enthält einen fehlerhaften Wert."},
     {Fehler::kTyp, "Der Typ enthält einen fehlerhaften Wert."},
     {Fehler::kZeitpunkt, "Der Zeitpunkt enthält einen fehlerhaften Wert."},
-    {Fehler::kIntern, "Es ist ein interner Fehler aufgetreten. Falls sie weiterarbeiten, kann es zu Datenverlust führen."},
+    {Fehler::kIntern, "Es ist ein interner Fehler aufgetreten. Falls sie weiterarbeiten, kann es "
+                      "zu Datenverlust führen."},
     {Fehler::kNotizTitel, "Der Notiztitel enthält fehlerhafte Daten."},
     {Fehler::kNotizText, "Der Notiztext enthält fehlerhaften Daten."},
     {Fehler::kAdresseName, "Der Adressname enthält fehlerhafte Daten."},
@@ -642,8 +644,9 @@ void WidgetMain::fehlermeldungAusgeben(int fehlerNummer)
             break;
         }
     }
-    QMessageBox::critical(this, QString::fromUtf8("Fehler"),
-                          QString::fromUtf8("Folgender Fehler ist aufgetreten:\n\n %1").arg(meldung));
+    QMessageBox::critical(
+        this, QString::fromUtf8("Fehler"),
+        QString::fromUtf8("Folgender Fehler ist aufgetreten:\n\n %1").arg(meldung));
 }
 
 namespace {

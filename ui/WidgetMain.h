@@ -32,8 +32,8 @@ class WidgetMain : public QMainWindow
 public:
     // The values of dateiStatus.
     static constexpr int kKeineDatei = 0;
-    static constexpr int kGeaendert = 1;  // changed since the last save or load
-    static constexpr int kGesichert = 2;  // saved or loaded
+    static constexpr int kGeaendert = 1; // changed since the last save or load
+    static constexpr int kGesichert = 2; // saved or loaded
 
     explicit WidgetMain(QWidget* parent = nullptr, const char* name = nullptr,
                         Qt::WindowFlags fl = Qt::Window);

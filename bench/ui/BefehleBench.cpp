@@ -44,7 +44,10 @@ protected:
     }
 };
 
-double sekunden(const QElapsedTimer& uhr) { return double(uhr.nsecsElapsed()) * 1e-9; }
+double sekunden(const QElapsedTimer& uhr)
+{
+    return double(uhr.nsecsElapsed()) * 1e-9;
+}
 
 double mittelwert(std::vector<double> werte)
 {
@@ -89,9 +92,9 @@ public:
 private:
     void zeileWaehlen(int zeile)
     {
-        ansicht->selectionModel()->setCurrentIndex(
-            ansicht->model()->index(zeile, 0),
-            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        ansicht->selectionModel()->setCurrentIndex(ansicht->model()->index(zeile, 0),
+                                                   QItemSelectionModel::ClearAndSelect |
+                                                       QItemSelectionModel::Rows);
     }
 
     // Runs the action; inside the dialog's modal loop, fills the dialog and
@@ -206,7 +209,7 @@ int BefehleBench::messen(int runden)
 
     Messung messung(wurzel.path());
     const int zeilen = messung.zeilen();
-    messung.runde();  // pays for the dialogs' first construction
+    messung.runde(); // pays for the dialogs' first construction
     messung.werte.clear();
     for (int i = 0; i < runden; ++i)
         messung.runde();

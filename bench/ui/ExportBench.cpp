@@ -56,7 +56,7 @@ struct Umgebung
     QTemporaryDir ordner;
     std::unique_ptr<WidgetMain> fenster;
     Schreibblock block;  // the same notebook, for the store's own call
-    QByteArray bytes[2];  // what each export wrote, for the floor
+    QByteArray bytes[2]; // what each export wrote, for the floor
 };
 Umgebung* umgebung = nullptr;
 
@@ -119,7 +119,14 @@ void BM_Export(benchmark::State& state, int index)
     const QByteArray zeilenZiel = QFile::encodeName(pfad("zeilen.bin"));
     const QByteArray einmalZiel = QFile::encodeName(pfad("einmal.bin"));
     const QByteArray storeZiel = QFile::encodeName(pfad("store.bin"));
-    enum { kFenster, kZeilen, kEinmal, kStore, kSchritte };
+    enum
+    {
+        kFenster,
+        kZeilen,
+        kEinmal,
+        kStore,
+        kSchritte
+    };
     double summe[kSchritte] = {};
     int erster = 0;
     for (auto _ : state) {

@@ -28,8 +28,8 @@ constexpr std::size_t kFirstLaenge = 185;
 
 int zahl(const unsigned char* p)
 {
-    return int(std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 |
-               std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]));
+    return int(std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 |
+               std::uint32_t(p[3]));
 }
 
 // Writes the decimal digits of a number that is not negative, zero-padded to

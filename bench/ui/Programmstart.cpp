@@ -129,8 +129,8 @@ bool Programmstart::serverStarten()
         scheitern("Xvfb is not installed (tools/deps.sh installs it)");
         return false;
     }
-    const char* argumente[] = {programm.c_str(), "-displayfd", "3", "-screen", "0",
-                               "1280x1024x24", "-nolisten", "tcp", "-noreset", nullptr};
+    const char* argumente[] = {programm.c_str(), "-displayfd", "3",   "-screen",  "0",
+                               "1280x1024x24",   "-nolisten",  "tcp", "-noreset", nullptr};
     const pid_t eltern = ::getpid();
     server = ::fork();
     if (server == 0) {
@@ -182,8 +182,8 @@ bool Programmstart::serverStarten()
         return false;
     }
     damageEreignis = damage->first_event;
-    std::free(xcb_damage_query_version_reply(
-        verbindung, xcb_damage_query_version(verbindung, 1, 1), nullptr));
+    std::free(xcb_damage_query_version_reply(verbindung, xcb_damage_query_version(verbindung, 1, 1),
+                                             nullptr));
 
     // Every new top-level window is reported, so that it can be watched from
     // its creation on, before it is mapped and can be painted.
@@ -245,8 +245,8 @@ Programmstart::Ergebnis Programmstart::messen(const std::string& programm,
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
     posix_spawn_file_actions_addopen(&aktionen, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&aktionen, 1, protokoll.c_str(),
-                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_addopen(&aktionen, 1, protokoll.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                     0644);
     posix_spawn_file_actions_adddup2(&aktionen, 1, 2);
     posix_spawn_file_actions_addchdir_np(&aktionen, verzeichnis.c_str());
 
@@ -282,8 +282,8 @@ Programmstart::Ergebnis Programmstart::messen(const std::string& programm,
                 }
             } else if (art == damageEreignis + XCB_DAMAGE_NOTIFY) {
                 const auto* schaden = reinterpret_cast<xcb_damage_notify_event_t*>(e);
-                if (gemalt < 0 && std::find(fenster.begin(), fenster.end(),
-                                            schaden->drawable) != fenster.end())
+                if (gemalt < 0 &&
+                    std::find(fenster.begin(), fenster.end(), schaden->drawable) != fenster.end())
                     gemalt = jetzt();
             }
             std::free(e);
@@ -307,8 +307,9 @@ Programmstart::Ergebnis Programmstart::messen(const std::string& programm,
         ergebnis.sekunden = gemalt - anfang;
     if (beendet) {
         ergebnis.seitenfehler = verbrauch.ru_minflt;
-        ergebnis.cpuSekunden = double(verbrauch.ru_utime.tv_sec + verbrauch.ru_stime.tv_sec) +
-                               double(verbrauch.ru_utime.tv_usec + verbrauch.ru_stime.tv_usec) * 1e-6;
+        ergebnis.cpuSekunden =
+            double(verbrauch.ru_utime.tv_sec + verbrauch.ru_stime.tv_sec) +
+            double(verbrauch.ru_utime.tv_usec + verbrauch.ru_stime.tv_usec) * 1e-6;
         ergebnis.spitzenspeicherKb = verbrauch.ru_maxrss;
     }
 

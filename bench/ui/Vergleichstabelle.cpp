@@ -55,14 +55,18 @@ void Vergleichstabelle::fuellen(const ResultatShort* liste, const tKategorie& ka
         const int typ = r.getTyp();
         const int k = r.getKategorie();
         tabelle->setItem(i, 0, new QTableWidgetItem(QString::number(r.getId())));
-        tabelle->setItem(i, 1, new QTableWidgetItem(typ == 1 ? "Notiz"
-                                                    : typ == 2 ? "Adresse" : "Unbekannt"));
+        tabelle->setItem(i, 1,
+                         new QTableWidgetItem(typ == 1   ? "Notiz"
+                                              : typ == 2 ? "Adresse"
+                                                         : "Unbekannt"));
         tabelle->setItem(i, 2, new QTableWidgetItem(QString::fromLatin1(r.getFirst())));
-        tabelle->setItem(i, 3, new QTableWidgetItem(
-            k >= 1 && k <= kKategorieAnzahl
-                ? QString::fromLatin1(kategorien.slot[k - 1],
-                                      int(strnlen(kategorien.slot[k - 1], kKategorieLaenge)))
-                : QString()));
+        tabelle->setItem(
+            i, 3,
+            new QTableWidgetItem(
+                k >= 1 && k <= kKategorieAnzahl
+                    ? QString::fromLatin1(kategorien.slot[k - 1],
+                                          int(strnlen(kategorien.slot[k - 1], kKategorieLaenge)))
+                    : QString()));
         tabelle->setItem(i, 4, new QTableWidgetItem(datumText(r.getZeitpunkt())));
     }
     MalMelder::einmalMalen(tabelle);

@@ -33,10 +33,10 @@
 #include <vector>
 
 #include "BefehleBench.h"
-#include "Testdaten.h"
 #include "MalMelder.h"
 #include "Programmstart.h"
 #include "Schreibblock.h"
+#include "Testdaten.h"
 #include "Vergleichstabelle.h"
 #include "WidgetMain.h"
 
@@ -119,9 +119,15 @@ Umgebung* umgebung = nullptr;
 // Seconds of every timed iteration, by figure name.
 std::map<std::string, std::vector<double>> messwerte;
 
-double sekunden(const QElapsedTimer& uhr) { return double(uhr.nsecsElapsed()) * 1e-9; }
+double sekunden(const QElapsedTimer& uhr)
+{
+    return double(uhr.nsecsElapsed()) * 1e-9;
+}
 
-void merken(const std::string& name, double s) { messwerte[name].push_back(s); }
+void merken(const std::string& name, double s)
+{
+    messwerte[name].push_back(s);
+}
 
 double median(const std::string& name)
 {
@@ -207,8 +213,8 @@ void BM_SucheTableWidget(benchmark::State& state, Suche suche)
     for (auto _ : state) {
         // The table first shows the rows before the keystroke, as the window does.
         Ergebnisliste alt = vorher.isEmpty()
-            ? block.eintraegeAusgeben(0, 0)
-            : block.eintraegeSuchen(vorher.toLatin1().constData(), 0, 0);
+                                ? block.eintraegeAusgeben(0, 0)
+                                : block.eintraegeSuchen(vorher.toLatin1().constData(), 0, 0);
         vergleich.fuellen(alt.get(), kategorien);
         Ergebnisliste neu = block.eintraegeSuchen(text.constData(), 0, 0);
         QElapsedTimer uhr;
@@ -492,31 +498,33 @@ void startAuswerten()
         const double fehler = median(name + "_seitenfehler");
         if (fehler >= 0)
             std::printf("    %-56s %9.0f faults, %.0f ms CPU, %.1f MB peak\n",
-                        "up to its kill: minor page faults", fehler,
-                        median(name + "_cpu") * 1e3, median(name + "_kb") / 1024.0);
+                        "up to its kill: minor page faults", fehler, median(name + "_cpu") * 1e3,
+                        median(name + "_kb") / 1024.0);
     }
     const double einlesen = median("start_einlesen");
     const double liste = median("start_liste");
     if (einlesen >= 0)
-        std::printf("  %-58s %9.3f ms, %.0f faults\n", "store alone, fresh process: reading the file",
-                    einlesen * 1e3, median("start_einlesen_seitenfehler"));
+        std::printf("  %-58s %9.3f ms, %.0f faults\n",
+                    "store alone, fresh process: reading the file", einlesen * 1e3,
+                    median("start_einlesen_seitenfehler"));
     if (liste >= 0)
-        std::printf("  %-58s %9.3f ms, %.0f faults\n", "store alone, fresh process: then the first list",
-                    liste * 1e3, median("start_liste_seitenfehler"));
+        std::printf("  %-58s %9.3f ms, %.0f faults\n",
+                    "store alone, fresh process: then the first list", liste * 1e3,
+                    median("start_liste_seitenfehler"));
     const double ohne = median("start_mit_je_ohne");
     if (ohne >= 0)
         std::printf("  %-58s %9.2f\n", "with file / without file (median of rounds)", ohne);
     const double verhaeltnis = median("start_mit_je_mager");
     char wert[64];
     std::snprintf(wert, sizeof wert, "%.3f", verhaeltnis >= 0 ? verhaeltnis : 0.0);
-    ziel("with file / lean floor <= 1.15 (median of rounds)", verhaeltnis >= 0,
-         verhaeltnis <= 1.15, wert);
+    ziel("with file / lean floor <= 1.15 (median of rounds)", verhaeltnis >= 0, verhaeltnis <= 1.15,
+         wert);
 }
 
 void zusammenfassen()
 {
-    std::printf("\n== Entry table with %d entries, window %d x %d (medians)\n", kEintraege,
-                kBreite, kHoehe);
+    std::printf("\n== Entry table with %d entries, window %d x %d (medians)\n", kEintraege, kBreite,
+                kHoehe);
     for (const Suche& suche : kSuchen) {
         char titel[128];
         std::snprintf(titel, sizeof titel,

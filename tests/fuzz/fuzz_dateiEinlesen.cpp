@@ -51,8 +51,8 @@ std::vector<ResultatBig> basisSaetze;
 
 int32_t be32(const uint8_t* p)
 {
-    return static_cast<int32_t>(uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 |
-                                uint32_t(p[2]) << 8 | uint32_t(p[3]));
+    return static_cast<int32_t>(uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 |
+                                uint32_t(p[3]));
 }
 
 void be32schreiben(uint8_t* p, int32_t wert)
@@ -147,7 +147,7 @@ Erwartung erwarten(const uint8_t* d, size_t n)
         be32schreiben(satz + kId, int32_t(genommen));
         std::memcpy(satz + kTyp, s + kTyp, 4);
         std::memcpy(satz + kFirst, s + kFirst, l1);
-        std::memcpy(satz + kZeit, s + kZeit, 24);  // time stamp and category
+        std::memcpy(satz + kZeit, s + kZeit, 24); // time stamp and category
         std::memcpy(satz + kSecond, s + kSecond, l2);
         if (typ == 2) {
             std::memcpy(satz + kThird, s + kThird, l3);
@@ -193,10 +193,9 @@ void listePruefen(Schreibblock& block, const std::vector<uint8_t>& abbild)
 bool gleicherSatz(const ResultatBig& a, const ResultatBig& b)
 {
     const tZeitpunkt &za = a.zeitpunkt, &zb = b.zeitpunkt;
-    return a.id == b.id && a.typ == b.typ && a.kategorie == b.kategorie &&
-           za.stunde == zb.stunde && za.minute == zb.minute && za.tag == zb.tag &&
-           za.monat == zb.monat && za.jahr == zb.jahr &&
-           std::memcmp(a.first, b.first, sizeof a.first) == 0 &&
+    return a.id == b.id && a.typ == b.typ && a.kategorie == b.kategorie && za.stunde == zb.stunde &&
+           za.minute == zb.minute && za.tag == zb.tag && za.monat == zb.monat &&
+           za.jahr == zb.jahr && std::memcmp(a.first, b.first, sizeof a.first) == 0 &&
            std::memcmp(a.second, b.second, sizeof a.second) == 0 &&
            std::memcmp(a.third, b.third, sizeof a.third) == 0 &&
            std::memcmp(a.fourth, b.fourth, sizeof a.fourth) == 0;
@@ -284,7 +283,7 @@ std::vector<uint8_t> basisErzeugen()
     return d;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

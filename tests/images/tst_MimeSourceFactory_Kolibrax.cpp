@@ -47,7 +47,7 @@ private slots:
         for (int y = 0; y < bild.height(); ++y)
             for (int x = 0; x < bild.width(); ++x)
                 alphas.insert(qAlpha(bild.pixel(x, y)));
-        QCOMPARE(alphas, (std::set<int>{ 0, 255 }));
+        QCOMPARE(alphas, (std::set<int>{0, 255}));
         QCOMPARE(qAlpha(bild.pixel(0, 0)), 0);
     }
 
@@ -129,7 +129,10 @@ private slots:
 
     void pixelBeispiele()
     {
-        const QByteArray roh("\x00\xf7\xf3\xf7" "\xff\x00\x00\x00" "\xff\x12\x34\x56", 12);
+        const QByteArray roh("\x00\xf7\xf3\xf7"
+                             "\xff\x00\x00\x00"
+                             "\xff\x12\x34\x56",
+                             12);
         const QImage bild = dekodieren(blob(roh), 3, 1);
         QCOMPARE(bild.size(), QSize(3, 1));
         QCOMPARE(bild.format(), QImage::Format_ARGB32);
@@ -140,7 +143,9 @@ private slots:
 
     void zeilenVonObenNachUnten()
     {
-        const QByteArray roh("\xff\xff\x00\x00" "\xff\x00\x00\xff", 8);
+        const QByteArray roh("\xff\xff\x00\x00"
+                             "\xff\x00\x00\xff",
+                             8);
         const QImage bild = dekodieren(blob(roh), 1, 2);
         QCOMPARE(bild.pixel(0, 0), qRgb(255, 0, 0));
         QCOMPARE(bild.pixel(0, 1), qRgb(0, 0, 255));
@@ -148,17 +153,17 @@ private slots:
 
     void beschaedigteDatenGebenNichts_data()
     {
-        const QByteArray roh(8, '\xff');  // two opaque white pixels
+        const QByteArray roh(8, '\xff'); // two opaque white pixels
         const QByteArray gut = blob(roh);
         QByteArray falscheLaenge = gut;
-        falscheLaenge[3] = char(16);      // announces four pixels
+        falscheLaenge[3] = char(16); // announces four pixels
         QByteArray riesig = gut;
-        riesig[0] = '\x7f';               // announces about 2 GB
+        riesig[0] = '\x7f'; // announces about 2 GB
         QByteArray kaputt = gut;
         for (int i = 6; i < kaputt.size(); ++i)
             kaputt[i] = char(0x5a);
         QByteArray mehr = blob(QByteArray(12, '\xff'));
-        mehr[3] = char(8);                // inflates to more than announced
+        mehr[3] = char(8); // inflates to more than announced
 
         QTest::addColumn<QByteArray>("gespeichert");
         QTest::addColumn<int>("breite");
@@ -184,10 +189,7 @@ private slots:
         QVERIFY(dekodieren(gespeichert, breite, hoehe).isNull());
     }
 
-    void nullZeigerGibtNichts()
-    {
-        QVERIFY(bildDekodieren(nullptr, 20, 2, 1).isNull());
-    }
+    void nullZeigerGibtNichts() { QVERIFY(bildDekodieren(nullptr, 20, 2, 1).isNull()); }
 };
 
 QTEST_MAIN(tst_MimeSourceFactory_Kolibrax)

@@ -33,7 +33,10 @@ int dateiSchreiben(const char* pfad)
         {"Einkaufsliste f\xfcr den Wochenmarkt am Samstag", "Brot, Milch, K\xe4se, \xc4pfel", 1},
         {"Zahnarzttermin Dienstag um halb zehn", "Karte mitnehmen", 1},
         {"Rechnung der Stadtwerke bezahlen bis Monatsende", "Kundennummer 4711", 2},
-        {"Geburtstagsgeschenk f\xfcr Oma besorgen", "Sie mag Rosen und B\xfc" "cher", 1},
+        {"Geburtstagsgeschenk f\xfcr Oma besorgen",
+         "Sie mag Rosen und B\xfc"
+         "cher",
+         1},
     };
     try {
         Schreibblock block;
@@ -41,7 +44,9 @@ int dateiSchreiben(const char* pfad)
             block.eintragEinfuegen(n.titel, n.text, n.kategorie);
         block.eintragEinfuegen("Schmidt, Hannelore und Bernhard", "Lindenallee 12", "20095",
                                "Hamburg", 1);
-        block.eintragEinfuegen("M\xfcller Sanit\xe4rtechnik GmbH und Co. KG", "Hauptstra\xdf" "e 1",
+        block.eintragEinfuegen("M\xfcller Sanit\xe4rtechnik GmbH und Co. KG",
+                               "Hauptstra\xdf"
+                               "e 1",
                                "80331", "M\xfcnchen", 2);
         block.dateiSpeichern(pfad);
     } catch (int fehler) {

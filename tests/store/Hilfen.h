@@ -19,8 +19,7 @@
 #include "Datenbild.h"
 #include "Schreibblock.h"
 
-namespace hilfen
-{
+namespace hilfen {
 inline std::string lesen(const std::string& pfad)
 {
     std::ifstream f(pfad, std::ios::binary | std::ios::ate);
@@ -126,4 +125,4 @@ inline int fehlerVon(const std::function<void()>& f)
     }
     return 0;
 }
-}
+} // namespace hilfen

@@ -9,8 +9,7 @@
 
 using namespace hilfen;
 
-namespace
-{
+namespace {
 // A store whose state a failed read must keep.
 void vorbelegen(Schreibblock& s)
 {
@@ -25,7 +24,7 @@ protected:
     Ordner ordner;
     std::string pfad = ordner / "daten.kbx";
 };
-}
+} // namespace
 
 TEST_F(Datendatei, LeererBlockSpeichertGenauDenKategorienblock)
 {
@@ -39,19 +38,28 @@ TEST_F(Datendatei, BildEinesEingefuegtenEintrags)
     Schreibblock s;
     s.modifyKategorie(std::string(29, 'k').c_str(), 19);
     s.eintragEinfuegen("Titel", "Zeile 1\nZeile 2", 3);
-    s.eintragEinfuegen("M\xfcller", "Hauptstra\xdf" "e 1", "01234", "K\xf6ln", 19);
+    s.eintragEinfuegen("M\xfcller",
+                       "Hauptstra\xdf"
+                       "e 1",
+                       "01234", "K\xf6ln", 19);
     s.eintragLoeschen(1);
     s.eintragEinfuegen(std::string(59, 't').c_str(), std::string(499, 'u').c_str(), 0);
     const tZeitpunkt z = s.eintragAusgeben(2)->getZeitpunkt();
     const tZeitpunkt z3 = s.eintragAusgeben(3)->getZeitpunkt();
     s.dateiSpeichern(pfad.c_str());
 
-    std::string erwartet = Datenbild({"privat", "gesch\xe4" "ftlich"}).block();
+    std::string erwartet = Datenbild({"privat", "gesch\xe4"
+                                                "ftlich"})
+                               .block();
     erwartet.replace(19 * 30, 29, std::string(29, 'k'));
-    Datensatz a = Datensatz::adresse(2, "M\xfcller", "Hauptstra\xdf" "e 1", "01234", "K\xf6ln", 19);
+    Datensatz a = Datensatz::adresse(2, "M\xfcller",
+                                     "Hauptstra\xdf"
+                                     "e 1",
+                                     "01234", "K\xf6ln", 19);
     a.stunde = z.stunde, a.minute = z.minute, a.tag = z.tag, a.monat = z.monat, a.jahr = z.jahr;
     Datensatz n = Datensatz::notiz(3, std::string(59, 't'), std::string(499, 'u'), 0);
-    n.stunde = z3.stunde, n.minute = z3.minute, n.tag = z3.tag, n.monat = z3.monat, n.jahr = z3.jahr;
+    n.stunde = z3.stunde, n.minute = z3.minute, n.tag = z3.tag, n.monat = z3.monat,
+    n.jahr = z3.jahr;
     erwartet += a.bild() + n.bild();
     const std::string datei = lesen(pfad);
     ASSERT_EQ(datei.size(), 600u + 2 * 912u);
@@ -66,7 +74,13 @@ TEST_F(Datendatei, EinlesenNummeriertNeuUndSpeichertDasselbeBild)
     Datensatz a = Datensatz::adresse(12, "Anna", "Lindenweg 3", "10115", "Berlin", 0);
     a.stunde = -1, a.minute = 0x7fffffff, a.jahr = -2004;
     Datensatz m = Datensatz::notiz(400, "", "", 19);
-    const std::string kats = Datenbild({"privat", "gesch\xe4" "ftlich", "", "hinter der L\xfc" "cke"}).block();
+    const std::string kats = Datenbild({"privat",
+                                        "gesch\xe4"
+                                        "ftlich",
+                                        "",
+                                        "hinter der L\xfc"
+                                        "cke"})
+                                 .block();
     schreiben(pfad, kats + n.bild() + a.bild() + m.bild());
 
     Schreibblock s;
@@ -77,7 +91,8 @@ TEST_F(Datendatei, EinlesenNummeriertNeuUndSpeichertDasselbeBild)
     EXPECT_STREQ(r->getThird(), "10115");
     EXPECT_EQ(r->getZeitpunkt().stunde, -1);
     EXPECT_EQ(r->getZeitpunkt().jahr, -2004);
-    EXPECT_STREQ(s.getKategorie(3), "hinter der L\xfc" "cke");
+    EXPECT_STREQ(s.getKategorie(3), "hinter der L\xfc"
+                                    "cke");
 
     const std::string andere = ordner / "zurueck.kbx";
     s.dateiSpeichern(andere.c_str());
@@ -138,7 +153,8 @@ TEST_F(Datendatei, NurDerBlockGibtKategorienOhneEintraege)
 
 TEST_F(Datendatei, AngebrochenerLetzterSatzWirdUebergangen)
 {
-    const std::string bild = Datenbild().block() + Datensatz::notiz(1, "a", "b").bild() + Datensatz::notiz(2, "c", "d").bild();
+    const std::string bild = Datenbild().block() + Datensatz::notiz(1, "a", "b").bild() +
+                             Datensatz::notiz(2, "c", "d").bild();
     for (std::size_t rest : {1u, 455u, 911u}) {
         schreiben(pfad, bild + std::string(rest, '\x01'));
         Schreibblock s;
@@ -173,11 +189,21 @@ TEST_F(Datendatei, UebersprungeneSaetze)
     Datensatz typ3 = Datensatz::notiz(4, "typ3", "");
     typ3.typ = 3;
     const Fall faelle[] = {
-        {"erste Nummer 0", {Datensatz::notiz(0, "null", ""), Datensatz::notiz(1, "eins", "")}, "eins"},
-        {"gleiche Nummer", {Datensatz::notiz(5, "a", ""), Datensatz::notiz(5, "b", ""), Datensatz::notiz(6, "c", "")}, "a,c"},
-        {"gleich wie uebersprungener", {typ0, Datensatz::notiz(3, "x", ""), Datensatz::notiz(9, "y", "")}, "y"},
-        {"typ 0 und 3", {Datensatz::notiz(1, "a", ""), typ0, typ3, Datensatz::notiz(8, "b", "")}, "a,b"},
-        {"wieder gleiche Nummer", {Datensatz::notiz(5, "a", ""), Datensatz::notiz(6, "b", ""), Datensatz::notiz(5, "c", "")}, "a,b,c"},
+        {"erste Nummer 0",
+         {Datensatz::notiz(0, "null", ""), Datensatz::notiz(1, "eins", "")},
+         "eins"},
+        {"gleiche Nummer",
+         {Datensatz::notiz(5, "a", ""), Datensatz::notiz(5, "b", ""), Datensatz::notiz(6, "c", "")},
+         "a,c"},
+        {"gleich wie uebersprungener",
+         {typ0, Datensatz::notiz(3, "x", ""), Datensatz::notiz(9, "y", "")},
+         "y"},
+        {"typ 0 und 3",
+         {Datensatz::notiz(1, "a", ""), typ0, typ3, Datensatz::notiz(8, "b", "")},
+         "a,b"},
+        {"wieder gleiche Nummer",
+         {Datensatz::notiz(5, "a", ""), Datensatz::notiz(6, "b", ""), Datensatz::notiz(5, "c", "")},
+         "a,b,c"},
     };
     for (const auto& f : faelle) {
         std::string bild = Datenbild().block();
@@ -221,14 +247,17 @@ TEST_F(Datendatei, BeschaedigteSaetzeLassenDenBlockUnveraendert)
         {"ort ohne NUL", Datensatz::adresse(2, "", "", "", std::string(185, 'o')), 344},
         {"kategorie 20", Datensatz::notiz(2, "", "", 20), 301},
         {"kategorie -1", Datensatz::adresse(2, "", "", "", "", -1), 301},
-        {"kategorie vor titel", mit(Datensatz::notiz(2, std::string(60, 't'), ""), [](Datensatz& s) { s.kategorie = 99; }), 301},
+        {"kategorie vor titel",
+         mit(Datensatz::notiz(2, std::string(60, 't'), ""), [](Datensatz& s) { s.kategorie = 99; }),
+         301},
     };
     for (const auto& f : faelle) {
         Schreibblock s;
         vorbelegen(s);
         const std::string vorher = zustand(s);
         // Good records and another table before the damaged one.
-        schreiben(pfad, Datenbild({"neu"}).block() + Datensatz::notiz(1, "gut", "").bild() + f.satz.bild());
+        schreiben(pfad, Datenbild({"neu"}).block() + Datensatz::notiz(1, "gut", "").bild() +
+                            f.satz.bild());
         EXPECT_EQ(fehlerVon([&] { s.dateiEinlesen(pfad.c_str()); }), f.fehler) << f.name;
         EXPECT_EQ(zustand(s), vorher) << f.name;
     }
@@ -266,7 +295,8 @@ TEST_F(Datendatei, NichtLesbar120)
     Schreibblock s;
     vorbelegen(s);
     const std::string vorher = zustand(s);
-    const std::string faelle[] = {ordner / "fehlt.kbx", ordner.pfad, "/dev/zero", ordner / "fehlt/x.kbx"};
+    const std::string faelle[] = {ordner / "fehlt.kbx", ordner.pfad, "/dev/zero",
+                                  ordner / "fehlt/x.kbx"};
     for (const auto& p : faelle)
         EXPECT_EQ(fehlerVon([&] { s.dateiEinlesen(p.c_str()); }), 120) << p;
     EXPECT_EQ(zustand(s), vorher);
@@ -280,7 +310,8 @@ TEST_F(Datendatei, AnlegenLeertDieDateiUndDenBlock)
     s.dateiAnlegen(pfad.c_str());
     EXPECT_EQ(lesen(pfad), "");
     EXPECT_EQ(ids(s.eintraegeAusgeben(0, 0)), "");
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(s.getKategorie()), 600), Datenbild().block());
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(s.getKategorie()), 600),
+              Datenbild().block());
     s.eintragEinfuegen("neu", "", 1);
     EXPECT_EQ(ids(s.eintraegeAusgeben(0, 0)), "1");
     EXPECT_EQ(fehlerVon([&] { s.dateiEinlesen(pfad.c_str()); }), 121);

@@ -3,8 +3,8 @@
 
 #include <cstring>
 #include <ctime>
-#include <new>
 #include <functional>
+#include <new>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,8 +16,7 @@
 
 using hilfen::fehlerVon;
 
-namespace
-{
+namespace {
 const std::string s(std::size_t n, char c = 'x')
 {
     return std::string(n, c);
@@ -53,7 +52,7 @@ TextFall fall(const char* name, std::size_t limit, int fehler, Setzen setzen, Ho
                 return std::string((o.*holen)());
             }};
 }
-}
+} // namespace
 
 TEST(Texte, GrenzeWirdGenommenEinZeichenMehrAbgelehnt)
 {
@@ -243,8 +242,9 @@ TEST(AlleAttribute, PruefungenInIhrerReihenfolgeOhneTeilaenderung)
         {20, "n", t185.c_str(), 342},
     };
     for (const auto& f : adressFaelle)
-        EXPECT_EQ(fehlerVon([&] { a.setAllAttribute(f.kategorie, f.a, f.b, t6.c_str(), t185.c_str()); }),
-                  f.fehler);
+        EXPECT_EQ(
+            fehlerVon([&] { a.setAllAttribute(f.kategorie, f.a, f.b, t6.c_str(), t185.c_str()); }),
+            f.fehler);
     EXPECT_EQ(fehlerVon([&] { a.setAllAttribute(20, "n", "s", t6.c_str(), t185.c_str()); }), 343);
     EXPECT_EQ(fehlerVon([&] { a.setAllAttribute(20, "n", "s", "p", t185.c_str()); }), 344);
     EXPECT_EQ(fehlerVon([&] { a.setAllAttribute(20, "n", "s", "p", "o"); }), 301);

@@ -12,8 +12,7 @@
 
 using hilfen::fehlerVon;
 
-namespace
-{
+namespace {
 // An image of n records, notes and addresses by turns, with texts of many
 // lengths, so that both kinds of entry fill the blocks.
 std::string grosseDatei(int n, int kaputt = 0)
@@ -30,7 +29,7 @@ std::string grosseDatei(int n, int kaputt = 0)
     }
     return bild.bild();
 }
-}
+} // namespace
 
 TEST(Eintragsvorrat, GrosseDateiGleicheBytesUndBloeckeZurueck)
 {

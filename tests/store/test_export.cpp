@@ -9,16 +9,14 @@
 
 using namespace hilfen;
 
-namespace
-{
+namespace {
 const std::string kCsvKopf = "\"Notiztext\",\"Kategorien\"\n";
-const std::string kXmlKopf =
-    "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n"
-    "<!DOCTYPE notizbuch PUBLIC \"-//Ombra Co//DTD NOTIZBUCH 1.0//DE\" "
-    "\"http://www.example.org/DTDs/notizbuch_1.0.dtd\">\n"
-    "\n"
-    "\n"
-    "<notizbuch version=\"1.0\">\n";
+const std::string kXmlKopf = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n"
+                             "<!DOCTYPE notizbuch PUBLIC \"-//Ombra Co//DTD NOTIZBUCH 1.0//DE\" "
+                             "\"http://www.example.org/DTDs/notizbuch_1.0.dtd\">\n"
+                             "\n"
+                             "\n"
+                             "<notizbuch version=\"1.0\">\n";
 const std::string kXmlFuss = "</notizbuch>\n";
 
 class Export : public ::testing::Test
@@ -39,7 +37,7 @@ protected:
     std::string xmlPfad = ordner / "export.xml";
     Schreibblock s;
 };
-}
+} // namespace
 
 TEST_F(Export, LeererBlock)
 {
@@ -55,10 +53,9 @@ TEST_F(Export, GemischteEintraegeInKettenreihenfolge)
     s.eintragEinfuegen("Leer", "", 0);
     s.modifyKategorie("", 3);
     s.eintragEinfuegen("Ohne Name", "x", 4); // empty slot: empty name
-    EXPECT_EQ(csv(), kCsvKopf +
-                         "\"Einkauf\n\nBrot\nMilch\",\"privat\"\n"
-                         "\"Leer\n\n\",\"\"\n"
-                         "\"Ohne Name\n\nx\",\"\"\n");
+    EXPECT_EQ(csv(), kCsvKopf + "\"Einkauf\n\nBrot\nMilch\",\"privat\"\n"
+                                "\"Leer\n\n\",\"\"\n"
+                                "\"Ohne Name\n\nx\",\"\"\n");
     EXPECT_EQ(xml(), kXmlKopf +
                          "\t<notiz>\n"
                          "\t\t<titel>Einkauf</titel>\n"
@@ -70,7 +67,8 @@ TEST_F(Export, GemischteEintraegeInKettenreihenfolge)
                          "\t\t<strasse>Lindenweg 3</strasse>\n"
                          "\t\t<plz>10115</plz>\n"
                          "\t\t<ort>Berlin</ort>\n"
-                         "\t\t<kategorie>gesch\xe4" "ftlich</kategorie>\n"
+                         "\t\t<kategorie>gesch\xe4"
+                         "ftlich</kategorie>\n"
                          "\t</adresse>\n"
                          "\t<notiz>\n"
                          "\t\t<titel>Leer</titel>\n"
@@ -116,7 +114,9 @@ TEST_F(Export, XmlMaskiertUndLaesstSteuerzeichenWeg)
     for (char c : x)
         ASSERT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r');
     // The CSV file takes the markup characters unchanged.
-    EXPECT_EQ(csv(), kCsvKopf + "\"<b>&amp;</b>\n\nTab\tLF\nCR\r|\x01\x08\x0b\x0c\x1f|\x7f\xff\",\"A&B\"\n");
+    EXPECT_EQ(csv(),
+              kCsvKopf +
+                  "\"<b>&amp;</b>\n\nTab\tLF\nCR\r|\x01\x08\x0b\x0c\x1f|\x7f\xff\",\"A&B\"\n");
 }
 
 TEST_F(Export, UmbenennenAendertDenNamenImExport)

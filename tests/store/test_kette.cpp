@@ -12,8 +12,7 @@
 using hilfen::fehlerVon;
 using hilfen::ids;
 
-namespace
-{
+namespace {
 const tZeitpunkt kZeit = hilfen::zeit(9, 5, 3, 3, 2004);
 
 void notiz(Kette& k, const char* titel = "t", const char* text = "x", int kat = 1)
@@ -41,7 +40,7 @@ void bisZumLetzten(Kette& k, std::initializer_list<int> behalten)
         if (std::find(behalten.begin(), behalten.end(), i) == behalten.end())
             k.loeschen(i);
 }
-}
+} // namespace
 
 TEST(Nummern, FolgenDemLetztenEintrag)
 {
@@ -105,7 +104,8 @@ TEST(Einfuegen, PruefungenInIhrerReihenfolge)
         {[&] { k.einfuegen(nullptr, "x", 1, kZeit); }, 331},
         {[&] { k.einfuegen("x", t500.c_str(), 1, kZeit); }, 332},
         {[&] { k.einfuegen("x", nullptr, 1, kZeit); }, 332},
-        {[&] { k.einfuegen(t185.c_str(), t185.c_str(), t6.c_str(), t185.c_str(), 20, kZeit); }, 301},
+        {[&] { k.einfuegen(t185.c_str(), t185.c_str(), t6.c_str(), t185.c_str(), 20, kZeit); },
+         301},
         {[&] { k.einfuegen(t185.c_str(), t185.c_str(), t6.c_str(), t185.c_str(), 1, kZeit); }, 341},
         {[&] { k.einfuegen("n", t185.c_str(), t6.c_str(), t185.c_str(), 1, kZeit); }, 342},
         {[&] { k.einfuegen("n", "s", t6.c_str(), t185.c_str(), 1, kZeit); }, 343},
@@ -226,15 +226,17 @@ TEST(Listen, FilterNachKategorieUndTyp)
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(ids(k.ausgeben(f.kategorie, f.typ)), f.erwartet) << f.kategorie << "/" << f.typ;
-        EXPECT_EQ(ids(k.ausgeben("", f.kategorie, f.typ)), f.erwartet) << f.kategorie << "/" << f.typ;
+        EXPECT_EQ(ids(k.ausgeben("", f.kategorie, f.typ)), f.erwartet)
+            << f.kategorie << "/" << f.typ;
     }
     auto l = k.ausgeben(0, 2);
     EXPECT_STREQ(l[0].getFirst(), "b");
     EXPECT_EQ(l[0].getTyp(), 2);
     EXPECT_EQ(l[0].getKategorie(), 1);
     EXPECT_EQ(l[0].getZeitpunkt().monat, 3);
-    for (auto aufruf : {+[](Kette& k) { k.ausgeben(21, 0); }, +[](Kette& k) { k.ausgeben(-1, 0); },
-                        +[](Kette& k) { k.ausgeben("", 21, 0); }, +[](Kette& k) { k.ausgeben(nullptr, 21, 0); }})
+    for (auto aufruf :
+         {+[](Kette& k) { k.ausgeben(21, 0); }, +[](Kette& k) { k.ausgeben(-1, 0); },
+          +[](Kette& k) { k.ausgeben("", 21, 0); }, +[](Kette& k) { k.ausgeben(nullptr, 21, 0); }})
         EXPECT_EQ(fehlerVon([&] { aufruf(k); }), 301);
     EXPECT_EQ(fehlerVon([&] { k.ausgeben(0, 3); }), 302);
     EXPECT_EQ(fehlerVon([&] { k.ausgeben(nullptr, 0, 3); }), 302);
@@ -244,23 +246,21 @@ TEST(Listen, FilterNachKategorieUndTyp)
 TEST(Suche, ByteweiseInAllenVierTexten)
 {
     Kette k;
-    k.einfuegen("Einkauf", "Brot und Milch", 1, kZeit);              // 1
-    k.einfuegen("Anna", "Lindenweg 3", "10115", "Berlin", 2, kZeit); // 2
+    k.einfuegen("Einkauf", "Brot und Milch", 1, kZeit);                  // 1
+    k.einfuegen("Anna", "Lindenweg 3", "10115", "Berlin", 2, kZeit);     // 2
     k.einfuegen("Bert", "lindenweg 4", "80331", "M\xfcnchen", 2, kZeit); // 3
-    k.einfuegen("privat", "nichts", 1, kZeit);                       // 4
+    k.einfuegen("privat", "nichts", 1, kZeit);                           // 4
     struct Fall
     {
         const char* text;
         const char* erwartet;
     } faelle[] = {
-        {"Linden", "2"},     // case-sensitive
-        {"inden", "2,3"},
-        {"Milch", "1"},      // note text
-        {"101", "2"},        // postcode
-        {"M\xfcn", "3"},     // town, Latin-1 bytes
-        {"Einkauf", "1"},    // title
-        {"", "1,2,3,4"},
-        {"n", "1,2,3,4"},
+        {"Linden", "2"},                  // case-sensitive
+        {"inden", "2,3"}, {"Milch", "1"}, // note text
+        {"101", "2"},                     // postcode
+        {"M\xfcn", "3"},                  // town, Latin-1 bytes
+        {"Einkauf", "1"},                 // title
+        {"", "1,2,3,4"},  {"n", "1,2,3,4"},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(ids(k.ausgeben(f.text, 0, 0)), f.erwartet) << f.text;

@@ -12,8 +12,7 @@ using hilfen::fehlerVon;
 using hilfen::ids;
 using hilfen::zustand;
 
-namespace
-{
+namespace {
 const std::string x(std::size_t n)
 {
     return std::string(n, 'x');
@@ -26,7 +25,7 @@ void fuellen(Schreibblock& s)
     s.eintragEinfuegen("Anna", "Lindenweg 3", "10115", "Berlin", 2);
     s.modifyKategorie("Verein", 2);
 }
-}
+} // namespace
 
 TEST(Schreibblock, NeuerBlock)
 {
@@ -35,9 +34,12 @@ TEST(Schreibblock, NeuerBlock)
     const tKategorie* k = s.getKategorie();
     std::string erwartet(600, '\0');
     erwartet.replace(0, 6, "privat");
-    erwartet.replace(30, 12, "gesch\xe4" "ftlich");
+    erwartet.replace(30, 12,
+                     "gesch\xe4"
+                     "ftlich");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(k), 600), erwartet);
-    EXPECT_STREQ(s.getKategorie(1), "gesch\xe4" "ftlich");
+    EXPECT_STREQ(s.getKategorie(1), "gesch\xe4"
+                                    "ftlich");
     EXPECT_STREQ(s.getKategorie(19), "");
 }
 
@@ -128,13 +130,15 @@ TEST(Schreibblock, FehlerInPruefreihenfolgeOhneAenderung)
         {"aendern adresse id", [&] { s.eintragAendern(32001, "n", "s", "p", "o", 1); }, 304},
         {"aendern adresse kategorie", [&] { s.eintragAendern(2, "n", "s", "p", "o", 20); }, 301},
         {"aendern adresse name", [&] { s.eintragAendern(2, t185.c_str(), "s", "p", "o", 1); }, 341},
-        {"strasse vor plz", [&] { s.eintragAendern(2, "n", t185.c_str(), t6.c_str(), "o", 1); }, 342},
+        {"strasse vor plz", [&] { s.eintragAendern(2, "n", t185.c_str(), t6.c_str(), "o", 1); },
+         342},
         {"aendern adresse plz", [&] { s.eintragAendern(2, "n", "s", t6.c_str(), "o", 1); }, 343},
         {"aendern adresse ort", [&] { s.eintragAendern(2, "n", "s", "p", t185.c_str(), 1); }, 344},
         {"aendern adresse unbekannt", [&] { s.eintragAendern(3, "n", "s", "p", "o", 1); }, 304},
         // The entry checks by its own kind: an address takes a 185-character text as street.
         {"adresse ueber notizform", [&] { s.eintragAendern(2, "n", x(185).c_str(), 1); }, 342},
-        {"notiz ueber adressform", [&] { s.eintragAendern(1, t60.c_str(), "s", "p", "o", 1); }, 331},
+        {"notiz ueber adressform", [&] { s.eintragAendern(1, t60.c_str(), "s", "p", "o", 1); },
+         331},
         {"loeschen 0", [&] { s.eintragLoeschen(0); }, 304},
         {"loeschen -1", [&] { s.eintragLoeschen(-1); }, 304},
         {"loeschen unbekannt", [&] { s.eintragLoeschen(3); }, 304},
@@ -171,7 +175,8 @@ TEST(Kategorien, ModifyKategorie)
     EXPECT_EQ(std::string(k->slot[2], 30), vorher);
     s.modifyKategorie("", 0);
     EXPECT_EQ(std::string(k->slot[0], 30), std::string(30, '\0'));
-    EXPECT_STREQ(k->slot[1], "gesch\xe4" "ftlich");
+    EXPECT_STREQ(k->slot[1], "gesch\xe4"
+                             "ftlich");
     EXPECT_EQ(s.getKategorie(), k);
     EXPECT_EQ(s.getKategorie(2), k->slot[2]);
 }

@@ -23,8 +23,7 @@
 
 using namespace hilfen;
 
-namespace
-{
+namespace {
 // Counts the calls through the seam and fails the n-th one.
 struct Stoerung
 {
@@ -43,7 +42,10 @@ struct Stoerung
         errno = EIO;
         return true;
     }
-    static int schreibbar(const char* p) { return trifft() ? -1 : ::faccessat(AT_FDCWD, p, W_OK, AT_EACCESS); }
+    static int schreibbar(const char* p)
+    {
+        return trifft() ? -1 : ::faccessat(AT_FDCWD, p, W_OK, AT_EACCESS);
+    }
     static int oeffnen(const char* p, int f, mode_t m) { return trifft() ? -1 : ::open(p, f, m); }
     static ssize_t schreiben(int fd, const void* d, std::size_t n)
     {
@@ -131,7 +133,7 @@ const Aktion kAktionen[] = {
     {"exportToCsv", 120, [](Schreibblock& s, const char* p) { s.exportToCsv(p); }},
     {"exportToXml", 120, [](Schreibblock& s, const char* p) { s.exportToXml(p); }},
 };
-}
+} // namespace
 
 TEST_F(Sicher, FehlerBeiJedemAufrufLaesstDieAlteDatei)
 {
@@ -166,7 +168,7 @@ TEST_F(Sicher, FehlerBeiJedemAufrufLaesstDieAlteDatei)
                 }
                 EXPECT_EQ(fehler, a.fehler) << a.name << " Aufruf " << n;
                 EXPECT_EQ(lesen(ziel), "die alte Datei") << a.name << " Aufruf " << n;
-                struct stat info {};
+                struct stat info = {};
                 ::stat(ziel.c_str(), &info);
                 EXPECT_EQ(info.st_mode & 07777, 0640u);
             }
@@ -218,7 +220,7 @@ TEST_F(Sicher, RechteBleibenNeueDateiNachUmask)
 {
     ::chmod(pfad.c_str(), 0604);
     neu.dateiSpeichern(pfad.c_str());
-    struct stat info {};
+    struct stat info = {};
     ::stat(pfad.c_str(), &info);
     EXPECT_EQ(info.st_mode & 07777, 0604u);
 
@@ -239,7 +241,7 @@ TEST_F(Sicher, SymbolischerVerweisBleibtUndSeinZielWirdErsetzt)
     ASSERT_EQ(::symlink("verweis1", (ordner / "verweis2").c_str()), 0);
     neu.dateiSpeichern((ordner / "verweis2").c_str());
     EXPECT_TRUE(lesen(echt) == neuBild);
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(::lstat((ordner / "verweis2").c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
     // A dangling link gets its target created.
@@ -276,8 +278,7 @@ TEST_F(Sicher, DateigroessengrenzeImKindprozess)
     EXPECT_EQ(ordner.inhalt(), "daten.kbx ");
 }
 
-namespace
-{
+namespace {
 constexpr uid_t kNobody = 65534;
 // Exit codes of the child that cannot be error numbers.
 constexpr int kKeinWechsel = 2;
@@ -287,8 +288,8 @@ struct Schutzfall
 {
     const char* name;
     mode_t modus;
-    bool verweis;  // saved through a symbolic link to the file
-    bool fremd;    // the file belongs to root, not to the saving user
+    bool verweis; // saved through a symbolic link to the file
+    bool fremd;   // the file belongs to root, not to the saving user
     bool erlaubt;
 };
 
@@ -300,7 +301,7 @@ const Schutzfall kSchutzfaelle[] = {
     {"beschreibbar", 0644, false, false, true},
     {"Verweis auf beschreibbare Datei", 0604, true, false, true},
 };
-}
+} // namespace
 
 // The directory is writable for everyone, so the rename alone would replace
 // the file; only the file's own permission may decide. Root may write any
@@ -350,7 +351,7 @@ TEST_F(Sicher, SchreibgeschuetzteDateiWirdNichtErsetzt)
                 GTEST_SKIP() << "user nobody cannot reach " << ordner.pfad;
             EXPECT_EQ(WEXITSTATUS(status), f.erlaubt ? 0 : a.fehler);
             EXPECT_TRUE(lesen(ziel) == (f.erlaubt ? neuesBild : altBild));
-            struct stat info {};
+            struct stat info = {};
             ASSERT_EQ(::lstat(ziel.c_str(), &info), 0);
             EXPECT_TRUE(S_ISREG(info.st_mode));
             EXPECT_EQ(info.st_mode & 07777, f.modus);
@@ -368,7 +369,9 @@ TEST_F(Sicher, SchreibgeschuetzteDateiWirdNichtErsetzt)
 
 TEST_F(Sicher, SonderdateiWirdAnOrtUndStelleBeschrieben)
 {
-    struct stat vorher {}, nachher {};
+    struct stat vorher
+    {
+    }, nachher{};
     if (::stat("/dev/full", &vorher) != 0 || !S_ISCHR(vorher.st_mode))
         GTEST_SKIP() << "no /dev/full";
     ASSERT_EQ(::symlink("/dev/full", (ordner / "voll").c_str()), 0);
@@ -430,7 +433,8 @@ TEST_F(Sicher, AbbruchDurchSigkillZuJederZeit)
         int status = 0;
         ASSERT_EQ(::waitpid(kind, &status, 0), kind);
         const std::string jetzt = lesen(pfad);
-        ASSERT_TRUE(jetzt == bildA || jetzt == bildB) << "Runde " << runde << ", " << jetzt.size() << " Bytes";
+        ASSERT_TRUE(jetzt == bildA || jetzt == bildB)
+            << "Runde " << runde << ", " << jetzt.size() << " Bytes";
         neueGesehen += jetzt == bildB;
         // A killed save may leave its temporary file; it never is the data file.
         for (const auto& e : std::filesystem::directory_iterator(ordner.pfad))

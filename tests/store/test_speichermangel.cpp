@@ -10,8 +10,7 @@
 
 #include "Hilfen.h"
 
-namespace
-{
+namespace {
 // Allocations left before one fails; negative: none fails.
 long bisZumFehler = -1;
 
@@ -27,7 +26,7 @@ void* holen(std::size_t n)
         return p;
     throw std::bad_alloc();
 }
-}
+} // namespace
 
 void* operator new(std::size_t n)
 {

@@ -2,7 +2,11 @@
 
 #include <fstream>
 
-Datenbild::Datenbild() : Datenbild({"privat", "gesch\xe4" "ftlich"}) {}
+Datenbild::Datenbild()
+    : Datenbild({"privat", "gesch\xe4"
+                           "ftlich"})
+{
+}
 
 Datenbild::Datenbild(std::initializer_list<std::string> namen) : kategorien(kBlockGroesse, '\0')
 {

@@ -1,7 +1,6 @@
 #include "Datensatz.h"
 
-namespace
-{
+namespace {
 void zahl(std::string& satz, std::size_t stelle, std::int32_t wert)
 {
     const auto u = static_cast<std::uint32_t>(wert);
@@ -28,7 +27,7 @@ void text(std::string& satz, std::size_t stelle, std::size_t breite, const std::
 {
     satz.replace(stelle, t.size() < breite ? t.size() : breite, t, 0, breite);
 }
-}
+} // namespace
 
 Datensatz Datensatz::notiz(std::int32_t id, const std::string& titel, const std::string& text,
                            std::int32_t kategorie)
@@ -37,8 +36,7 @@ Datensatz Datensatz::notiz(std::int32_t id, const std::string& titel, const std:
 }
 
 Datensatz Datensatz::adresse(std::int32_t id, const std::string& name, const std::string& strasse,
-                             const std::string& plz, const std::string& ort,
-                             std::int32_t kategorie)
+                             const std::string& plz, const std::string& ort, std::int32_t kategorie)
 {
     Datensatz s = eintrag(id, 2, name, strasse, kategorie);
     s.third = plz;

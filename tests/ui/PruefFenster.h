@@ -8,8 +8,8 @@ class PruefFenster : public WidgetMain
 public:
     PruefFenster() : WidgetMain(nullptr, nullptr, Qt::Window) {}
 
-    using WidgetMain::datendatei;
     using WidgetMain::dateiStatus;
+    using WidgetMain::datendatei;
     using WidgetMain::schreibblock;
     using WidgetMain::vorherigeDatendatei;
 

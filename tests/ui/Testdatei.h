@@ -26,13 +26,13 @@ public:
     }
 
     Testdatei& notiz(const QByteArray& titel, const QByteArray& text, int kategorie, int tag,
-                      int monat, int jahr)
+                     int monat, int jahr)
     {
         return satz(1, titel, text, QByteArray(), QByteArray(), kategorie, tag, monat, jahr);
     }
 
     Testdatei& adresse(const QByteArray& name, const QByteArray& strasse, const QByteArray& plz,
-                        const QByteArray& ort, int kategorie, int tag, int monat, int jahr)
+                       const QByteArray& ort, int kategorie, int tag, int monat, int jahr)
     {
         return satz(2, name, strasse, plz, ort, kategorie, tag, monat, jahr);
     }
@@ -56,8 +56,8 @@ private:
     }
 
     Testdatei& satz(int typ, const QByteArray& first, const QByteArray& second,
-                     const QByteArray& third, const QByteArray& fourth, int kategorie, int tag,
-                     int monat, int jahr)
+                    const QByteArray& third, const QByteArray& fourth, int kategorie, int tag,
+                    int monat, int jahr)
     {
         Datensatz s;
         s.id = ++anzahl_;

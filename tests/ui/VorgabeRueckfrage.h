@@ -19,7 +19,7 @@ public:
 
     int speichernGefragt = 0;
     int oeffnenGefragt = 0;
-    QStringList exportFilter;  // one per export-file dialog, in order
+    QStringList exportFilter; // one per export-file dialog, in order
     QStringList ueberschreibenPfade;
     int aenderungenGefragt = 0;
 

@@ -73,7 +73,8 @@ private:
 void tst_DialogEingabe::init()
 {
     bilanz = std::make_unique<Widgetbilanz>();
-    kategorien = tabelle({"privat", "gesch\xe4" "ftlich"});
+    kategorien = tabelle({"privat", "gesch\xe4"
+                                    "ftlich"});
     gespeichert = tZeitpunkt{};
     d = std::make_unique<DialogEingabe>(nullptr, nullptr, true, Qt::WindowFlags());
 }
@@ -161,9 +162,9 @@ void tst_DialogEingabe::texteUndReihenfolge()
     QCOMPARE(d->groupBox2->title(), QStringLiteral("Erstellungsdatum"));
     QCOMPARE(kastenTexte(d->comboTyp), QStringList({"Notiz", "Adresse"}));
     const QList<QPair<QLabel*, const char*>> labels = {
-        {d->labelKategorie, "Kategorie"}, {d->labelTyp, "Typ"},     {d->labelPLZ, "PLZ"},
+        {d->labelKategorie, "Kategorie"}, {d->labelTyp, "Typ"},        {d->labelPLZ, "PLZ"},
         {d->labelStadt, "Stadt"},         {d->labelStrasse, "Straße"}, {d->labelName, "Name"},
-        {d->labelTitel, "Titel"},         {d->labelZeit, "<ZEIT>"}, {d->labelDatum, "<DATUM>"}};
+        {d->labelTitel, "Titel"},         {d->labelZeit, "<ZEIT>"},    {d->labelDatum, "<DATUM>"}};
     for (const auto& [label, text] : labels) {
         QCOMPARE(label->text(), QString::fromUtf8(text));
         QCOMPARE(label->textFormat(), Qt::PlainText);
@@ -180,10 +181,9 @@ void tst_DialogEingabe::texteUndReihenfolge()
     QVERIFY(!d->zeitpunkt);
     QVERIFY(!d->textNotiz->acceptRichText());
 
-    const QList<QWidget*> reihe = {d->comboTyp,  d->comboKategorie, d->lineName,
-                                   d->lineStrasse, d->linePLZ,      d->lineStadt,
-                                   d->lineTitel, d->textNotiz,      d->buttonOk,
-                                   d->buttonAbbrechen};
+    const QList<QWidget*> reihe = {d->comboTyp, d->comboKategorie, d->lineName,  d->lineStrasse,
+                                   d->linePLZ,  d->lineStadt,      d->lineTitel, d->textNotiz,
+                                   d->buttonOk, d->buttonAbbrechen};
     QList<QWidget*> kette;
     QWidget* w = d->comboTyp;
     do {
@@ -250,15 +250,16 @@ void tst_DialogEingabe::kategorienKasten_data()
                             << QStringList{"privat", "arbeit"} << 1 << 2;
     QTest::newRow("Kategorie 0") << QList<QByteArray>{"privat", "arbeit"} << 0
                                  << QStringList{"privat", "arbeit"} << 0 << 1;
-    QTest::newRow("hinter der letzten") << QList<QByteArray>{"privat", "arbeit"} << 3
-                                        << QStringList{"privat", "arbeit"} << 0 << 1;
-    QTest::newRow("erster Platz leer") << QList<QByteArray>{"", "arbeit"} << 2 << QStringList{}
-                                       << -1 << 1;
+    QTest::newRow("hinter der letzten")
+        << QList<QByteArray>{"privat", "arbeit"} << 3 << QStringList{"privat", "arbeit"} << 0 << 1;
+    QTest::newRow("erster Platz leer")
+        << QList<QByteArray>{"", "arbeit"} << 2 << QStringList{} << -1 << 1;
     QTest::newRow("Luecke") << QList<QByteArray>{"a", "b", "c", "", "e"} << 5
                             << QStringList{"a", "b", "c"} << 0 << 1;
     QTest::newRow("zwanzig, die letzte") << zwanzig << 20 << zwanzigTexte << 19 << 20;
-    QTest::newRow("Latin-1") << QList<QByteArray>{"gesch\xe4" "ftlich"} << 1
-                             << QStringList{QString::fromUtf8("geschäftlich")} << 0 << 1;
+    QTest::newRow("Latin-1") << QList<QByteArray>{"gesch\xe4"
+                                                  "ftlich"}
+                             << 1 << QStringList{QString::fromUtf8("geschäftlich")} << 0 << 1;
 }
 
 void tst_DialogEingabe::kategorienKasten()
@@ -287,18 +288,30 @@ void tst_DialogEingabe::annahme_data()
     QTest::addColumn<int>("eingabeOk");
 
     QTest::newRow("Notiz leer") << 0 << QString() << QString() << 0;
-    QTest::newRow("Notiz leer, Adresse mit Text") << 0 << "lineName" << "Meier" << 0;
-    QTest::newRow("nur Titel") << 0 << "lineTitel" << "T" << 1;
-    QTest::newRow("nur Text") << 0 << "textNotiz" << "T" << 1;
-    QTest::newRow("Titel aus Blanks") << 0 << "lineTitel" << " " << 1;
-    QTest::newRow("Text aus Zeilenende") << 0 << "textNotiz" << "\n" << 1;
+    QTest::newRow("Notiz leer, Adresse mit Text") << 0 << "lineName"
+                                                  << "Meier" << 0;
+    QTest::newRow("nur Titel") << 0 << "lineTitel"
+                               << "T" << 1;
+    QTest::newRow("nur Text") << 0 << "textNotiz"
+                              << "T" << 1;
+    QTest::newRow("Titel aus Blanks") << 0 << "lineTitel"
+                                      << " " << 1;
+    QTest::newRow("Text aus Zeilenende") << 0 << "textNotiz"
+                                         << "\n"
+                                         << 1;
     QTest::newRow("Adresse leer") << 1 << QString() << QString() << 0;
-    QTest::newRow("Adresse leer, Notiz mit Text") << 1 << "lineTitel" << "T" << 0;
-    QTest::newRow("nur Name") << 1 << "lineName" << "N" << 1;
-    QTest::newRow("nur Strasse") << 1 << "lineStrasse" << "S" << 1;
-    QTest::newRow("nur PLZ") << 1 << "linePLZ" << "12345" << 1;
-    QTest::newRow("nur Stadt") << 1 << "lineStadt" << "O" << 1;
-    QTest::newRow("Stadt aus Blanks") << 1 << "lineStadt" << "  " << 1;
+    QTest::newRow("Adresse leer, Notiz mit Text") << 1 << "lineTitel"
+                                                  << "T" << 0;
+    QTest::newRow("nur Name") << 1 << "lineName"
+                              << "N" << 1;
+    QTest::newRow("nur Strasse") << 1 << "lineStrasse"
+                                 << "S" << 1;
+    QTest::newRow("nur PLZ") << 1 << "linePLZ"
+                             << "12345" << 1;
+    QTest::newRow("nur Stadt") << 1 << "lineStadt"
+                               << "O" << 1;
+    QTest::newRow("Stadt aus Blanks") << 1 << "lineStadt"
+                                      << "  " << 1;
 }
 
 void tst_DialogEingabe::annahme()
@@ -318,8 +331,8 @@ void tst_DialogEingabe::annahme()
     QCOMPARE(d->eingabeOk, eingabeOk);
     QCOMPARE(d->typ, typIndex + 1);
     // All six texts come back, whatever the type.
-    const QStringList alle = {d->titelText, d->notizText, d->nameText,
-                              d->strasseText, d->plzText, d->stadtText};
+    const QStringList alle = {d->titelText,   d->notizText, d->nameText,
+                              d->strasseText, d->plzText,   d->stadtText};
     QCOMPARE(alle.join(QString()), text);
 }
 
@@ -333,9 +346,12 @@ void tst_DialogEingabe::zeitTexte_data()
     QTest::addColumn<QString>("datum");
     QTest::addColumn<QString>("zeit");
 
-    QTest::newRow("einstellig") << 3 << 7 << 2004 << 9 << 5 << "03.07.2004" << "09:05 Uhr";
-    QTest::newRow("Mitternacht") << 31 << 12 << 1999 << 0 << 0 << "31.12.1999" << "00:00 Uhr";
-    QTest::newRow("zweistellig") << 10 << 10 << 2026 << 14 << 30 << "10.10.2026" << "14:30 Uhr";
+    QTest::newRow("einstellig") << 3 << 7 << 2004 << 9 << 5 << "03.07.2004"
+                                << "09:05 Uhr";
+    QTest::newRow("Mitternacht") << 31 << 12 << 1999 << 0 << 0 << "31.12.1999"
+                                 << "00:00 Uhr";
+    QTest::newRow("zweistellig") << 10 << 10 << 2026 << 14 << 30 << "10.10.2026"
+                                 << "14:30 Uhr";
     QTest::newRow("Jahr mit eigenen Ziffern") << 1 << 1 << 987 << 23 << 59 << "01.01.987"
                                               << "23:59 Uhr";
 }
@@ -395,8 +411,8 @@ void tst_DialogEingabe::notizfeldGrenze()
     zeigen(0, 1);
     // Pasting more than fits keeps the first 495 characters at once; a
     // line break counts as one.
-    const QString lang = QString(300, QLatin1Char('a')) + QLatin1Char('\n')
-                         + QString(300, QLatin1Char('b'));
+    const QString lang =
+        QString(300, QLatin1Char('a')) + QLatin1Char('\n') + QString(300, QLatin1Char('b'));
     d->textNotiz->setFocus();
     d->textNotiz->insertPlainText(lang);
     QCOMPARE(d->textNotiz->toPlainText(), lang.left(495));
@@ -423,12 +439,14 @@ void tst_DialogEingabe::notizGenau_data()
     const QString lang = QString(499, QLatin1Char('x'));
     QTest::newRow("499 Zeichen") << lang << lang.left(495);
     QTest::newRow("495 Zeichen") << lang.left(495) << lang.left(495);
-    QTest::newRow("Markup") << "<b>fett</b> &amp; <i>" << "<b>fett</b> &amp; <i>";
+    QTest::newRow("Markup") << "<b>fett</b> &amp; <i>"
+                            << "<b>fett</b> &amp; <i>";
     QTest::newRow("HTML-Dokument") << "<html><body><p>Hallo</p></body></html>"
                                    << "<html><body><p>Hallo</p></body></html>";
     QTest::newRow("geschuetztes Leerzeichen")
         << QString::fromUtf8("100\u00a0km\u00a0") << QString::fromUtf8("100\u00a0km\u00a0");
-    QTest::newRow("Zeilen und Tabulator") << "a\n\nb\tc\n" << "a\n\nb\tc\n";
+    QTest::newRow("Zeilen und Tabulator") << "a\n\nb\tc\n"
+                                          << "a\n\nb\tc\n";
 }
 
 void tst_DialogEingabe::notizGenau()

@@ -159,13 +159,13 @@ void tst_DialogExport::init()
     ordner = std::make_unique<Arbeitsordner>();
     beispiel = ordner->pfad(QStringLiteral("beispiel.kbx"));
     // Texts that the two formats must quote or escape.
-    QVERIFY(Testdatei()
-                .notiz(Testdatei::latin1("Einkauf \"groß\""), "Milch, Brot; <Käse> & Ei", 1, 3,
-                       3, 2004)
-                .adresse(Testdatei::latin1("Müller & Söhne"), "Weg 1", "12345", "Berlin", 2, 15,
-                         11, 2004)
-                .notiz("Zweite", "ohne Kategorie", 0, 1, 1, 2001)
-                .schreiben(beispiel));
+    QVERIFY(
+        Testdatei()
+            .notiz(Testdatei::latin1("Einkauf \"groß\""), "Milch, Brot; <Käse> & Ei", 1, 3, 3, 2004)
+            .adresse(Testdatei::latin1("Müller & Söhne"), "Weg 1", "12345", "Berlin", 2, 15, 11,
+                     2004)
+            .notiz("Zweite", "ohne Kategorie", 0, 1, 1, 2001)
+            .schreiben(beispiel));
 
     w = std::make_unique<ExportFenster>();
     frage = new VorgabeRueckfrage;
@@ -298,13 +298,20 @@ void tst_DialogExport::endungsregel_data()
     QTest::addColumn<QString>("gewaehlt");
     QTest::addColumn<QString>("erwartet");
 
-    QTest::newRow("CSV ohne Endung") << false << "liste" << "liste.CSV";
-    QTest::newRow("XML ohne Endung") << true << "liste" << "liste.xml";
-    QTest::newRow("CSV klein") << false << "liste.csv" << "liste.csv.CSV";
-    QTest::newRow("XML gross") << true << "liste.XML" << "liste.XML.xml";
-    QTest::newRow("CSV in der Mitte") << false << "liste.CSV.alt" << "liste.CSV.alt";
-    QTest::newRow("CSV mit Endung") << false << "liste.CSV" << "liste.CSV";
-    QTest::newRow("XML mit Endung") << true << "liste.xml" << "liste.xml";
+    QTest::newRow("CSV ohne Endung") << false << "liste"
+                                     << "liste.CSV";
+    QTest::newRow("XML ohne Endung") << true << "liste"
+                                     << "liste.xml";
+    QTest::newRow("CSV klein") << false << "liste.csv"
+                               << "liste.csv.CSV";
+    QTest::newRow("XML gross") << true << "liste.XML"
+                               << "liste.XML.xml";
+    QTest::newRow("CSV in der Mitte") << false << "liste.CSV.alt"
+                                      << "liste.CSV.alt";
+    QTest::newRow("CSV mit Endung") << false << "liste.CSV"
+                                    << "liste.CSV";
+    QTest::newRow("XML mit Endung") << true << "liste.xml"
+                                    << "liste.xml";
 }
 
 void tst_DialogExport::endungsregel()
@@ -473,7 +480,8 @@ void tst_DialogExport::exportGleicheBytes()
     QVERIFY(w->dialogOffen);
     QVERIFY(inhalt(ziel).size() > 0);
     QCOMPARE(inhalt(ziel), storeExport(xml));
-    QVERIFY(inhalt(ziel).contains(xml ? "M\xfcller &amp; S\xf6hne" : "\"Einkauf \"\"gro\xdf\"\"\n\nMilch, Brot"));
+    QVERIFY(inhalt(ziel).contains(xml ? "M\xfcller &amp; S\xf6hne"
+                                      : "\"Einkauf \"\"gro\xdf\"\"\n\nMilch, Brot"));
 
     // Nothing of the window changes.
     QCOMPARE(w->dateiStatus, int(WidgetMain::kGeaendert));

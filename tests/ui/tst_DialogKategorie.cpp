@@ -135,43 +135,45 @@ void tst_DialogKategorie::cleanup()
 
 void tst_DialogKategorie::aufbau()
 {
-    beantwortet(w->ActionBearbeitenKategorien, {als<DialogKategorie>(
-        [](DialogKategorie* d) {
-            QCOMPARE(d->windowTitle(), QStringLiteral("Kategorien bearbeiten"));
-            QCOMPARE(d->size(), QSize(309, 231).expandedTo(d->minimumSizeHint()));
-            const QList<std::tuple<QWidget*, const char*, QWidget*, QRect>> form = {
-                {d->groupBox4, "groupBox4", d, {10, 0, 290, 70}},
-                {d->toolEinfuegen, "toolEinfuegen", d->groupBox4, {243, 26, 30, 30}},
-                {d->lineTitel, "lineTitel", d->groupBox4, {17, 30, 210, 20}},
-                {d->groupBox5, "groupBox5", d, {10, 70, 290, 130}},
-                {d->listKategorien, "listKategorien", d->groupBox5, {17, 30, 210, 80}},
-                {d->toolLoeschen, "toolLoeschen", d->groupBox5, {243, 30, 30, 30}},
-                {d->buttonOk, "buttonOk", d, {200, 200, 101, 32}},
-                {d->buttonAbbrechen, "buttonAbbrechen", d, {100, 200, 101, 32}},
-            };
-            for (const auto& [widget, name, eltern, lage] : form) {
-                QCOMPARE(widget->objectName(), QString::fromLatin1(name));
-                QCOMPARE(widget->parentWidget(), eltern);
-                QCOMPARE(widget->geometry(), lage);
-            }
-            QCOMPARE(d->groupBox4->title(), QStringLiteral("Kategorie anlegen"));
-            QCOMPARE(d->groupBox5->title(), QString::fromUtf8("Kategorie löschen"));
-            QCOMPARE(d->buttonOk->text(), QStringLiteral("OK"));
-            QCOMPARE(d->buttonAbbrechen->text(), QStringLiteral("Abbrechen"));
-            QVERIFY(d->buttonOk->isDefault());
-            QVERIFY(!d->buttonOk->autoDefault());
-            QVERIFY(d->toolEinfuegen->text().isEmpty());
-            QVERIFY(!d->toolEinfuegen->icon().isNull());
-            QVERIFY(!d->toolLoeschen->icon().isNull());
-            QCOMPARE(d->lineTitel->maxLength(), 29);
-            // The list is filled at the first show, in slot order.
-            QCOMPARE(liste(d->listKategorien),
-                     QStringList({"privat", QString::fromUtf8("geschäftlich"), "Verein"}));
-            freigabePruefen(d);
-            // No tab order of its own: the focus follows creation.
-            QCOMPARE(d->lineTitel->nextInFocusChain()->nextInFocusChain(), d->listKategorien);
-        },
-        "buttonAbbrechen")});
+    beantwortet(
+        w->ActionBearbeitenKategorien,
+        {als<DialogKategorie>(
+            [](DialogKategorie* d) {
+                QCOMPARE(d->windowTitle(), QStringLiteral("Kategorien bearbeiten"));
+                QCOMPARE(d->size(), QSize(309, 231).expandedTo(d->minimumSizeHint()));
+                const QList<std::tuple<QWidget*, const char*, QWidget*, QRect>> form = {
+                    {d->groupBox4, "groupBox4", d, {10, 0, 290, 70}},
+                    {d->toolEinfuegen, "toolEinfuegen", d->groupBox4, {243, 26, 30, 30}},
+                    {d->lineTitel, "lineTitel", d->groupBox4, {17, 30, 210, 20}},
+                    {d->groupBox5, "groupBox5", d, {10, 70, 290, 130}},
+                    {d->listKategorien, "listKategorien", d->groupBox5, {17, 30, 210, 80}},
+                    {d->toolLoeschen, "toolLoeschen", d->groupBox5, {243, 30, 30, 30}},
+                    {d->buttonOk, "buttonOk", d, {200, 200, 101, 32}},
+                    {d->buttonAbbrechen, "buttonAbbrechen", d, {100, 200, 101, 32}},
+                };
+                for (const auto& [widget, name, eltern, lage] : form) {
+                    QCOMPARE(widget->objectName(), QString::fromLatin1(name));
+                    QCOMPARE(widget->parentWidget(), eltern);
+                    QCOMPARE(widget->geometry(), lage);
+                }
+                QCOMPARE(d->groupBox4->title(), QStringLiteral("Kategorie anlegen"));
+                QCOMPARE(d->groupBox5->title(), QString::fromUtf8("Kategorie löschen"));
+                QCOMPARE(d->buttonOk->text(), QStringLiteral("OK"));
+                QCOMPARE(d->buttonAbbrechen->text(), QStringLiteral("Abbrechen"));
+                QVERIFY(d->buttonOk->isDefault());
+                QVERIFY(!d->buttonOk->autoDefault());
+                QVERIFY(d->toolEinfuegen->text().isEmpty());
+                QVERIFY(!d->toolEinfuegen->icon().isNull());
+                QVERIFY(!d->toolLoeschen->icon().isNull());
+                QCOMPARE(d->lineTitel->maxLength(), 29);
+                // The list is filled at the first show, in slot order.
+                QCOMPARE(liste(d->listKategorien),
+                         QStringList({"privat", QString::fromUtf8("geschäftlich"), "Verein"}));
+                freigabePruefen(d);
+                // No tab order of its own: the focus follows creation.
+                QCOMPARE(d->lineTitel->nextInFocusChain()->nextInFocusChain(), d->listKategorien);
+            },
+            "buttonAbbrechen")});
 
     DialogKategorie ohneName;
     QCOMPARE(ohneName.objectName(), QStringLiteral("DialogKategorie"));
@@ -185,19 +187,18 @@ void tst_DialogKategorie::bearbeiten_data()
 
     const Namen vorher = {"privat", latin1("geschäftlich"), "Verein"};
     const QByteArray lang(29, 'L');
-    QTest::newRow("privat entfernt") << QStringList{"-0"} << "buttonOk"
-                                     << Namen{latin1("geschäftlich"), "Verein"};
+    QTest::newRow("privat entfernt")
+        << QStringList{"-0"} << "buttonOk" << Namen{latin1("geschäftlich"), "Verein"};
     QTest::newRow("in der Mitte entfernt, wieder angehaengt")
         << QStringList{"-1", "+" + QString::fromUtf8("geschäftlich")} << "buttonOk"
         << Namen{"privat", "Verein", latin1("geschäftlich")};
-    QTest::newRow("doppelt und aus Blanks") << QStringList{"+privat", "+   "} << "buttonOk"
-                                            << vorher + Namen{"privat", "   "};
+    QTest::newRow("doppelt und aus Blanks")
+        << QStringList{"+privat", "+   "} << "buttonOk" << vorher + Namen{"privat", "   "};
     QTest::newRow("leerer Name verweigert") << QStringList{"+"} << "buttonOk" << vorher;
     QTest::newRow("29 Zeichen, mehr nicht")
         << QStringList{"+" + QString(lang) + "X"} << "buttonOk" << vorher + Namen{lang};
-    QTest::newRow("Latin-1 und was ihm fehlt")
-        << QStringList{"+" + QString::fromUtf8("Büro €")} << "buttonOk"
-        << vorher + Namen{latin1("Büro ?")};
+    QTest::newRow("Latin-1 und was ihm fehlt") << QStringList{"+" + QString::fromUtf8("Büro €")}
+                                               << "buttonOk" << vorher + Namen{latin1("Büro ?")};
     QTest::newRow("entfernen ohne Auswahl") << QStringList{"-", "~0", "-"} << "buttonOk" << vorher;
     QTest::newRow("alles entfernt") << QStringList{"-0", "-0", "-0", "-"} << "buttonOk" << Namen{};
     QTest::newRow("ohne Aenderung") << QStringList{} << "buttonOk" << vorher;
@@ -214,22 +215,23 @@ void tst_DialogKategorie::bearbeiten()
 
     QSignalSpy neuAufbau(w->tableHaupt->model(), &QAbstractItemModel::modelReset);
     w->zeileWaehlen(0);
-    beantwortet(w->ActionBearbeitenKategorien, {als<DialogKategorie>(
-        [&](DialogKategorie* d) {
-            schritte(d, was);
-            freigabePruefen(d);
-            if (knopf == QLatin1String("Enter")) {
-                // The default button takes Enter; the typed name is not added.
-                QTest::keyClicks(d->lineTitel, "nicht");
-                QTest::keyClick(d->lineTitel, Qt::Key_Return);
-            } else if (knopf == QLatin1String("Escape")) {
-                QTest::keyClick(d->listKategorien, Qt::Key_Escape);
-            } else {
-                d->findChild<QPushButton*>(knopf)->click();
-            }
-            QVERIFY(!d->isVisible());
-        },
-        nullptr)});
+    beantwortet(w->ActionBearbeitenKategorien,
+                {als<DialogKategorie>(
+                    [&](DialogKategorie* d) {
+                        schritte(d, was);
+                        freigabePruefen(d);
+                        if (knopf == QLatin1String("Enter")) {
+                            // The default button takes Enter; the typed name is not added.
+                            QTest::keyClicks(d->lineTitel, "nicht");
+                            QTest::keyClick(d->lineTitel, Qt::Key_Return);
+                        } else if (knopf == QLatin1String("Escape")) {
+                            QTest::keyClick(d->listKategorien, Qt::Key_Escape);
+                        } else {
+                            d->findChild<QPushButton*>(knopf)->click();
+                        }
+                        QVERIFY(!d->isVisible());
+                    },
+                    nullptr)});
 
     const bool ok = knopf == QLatin1String("buttonOk") || knopf == QLatin1String("Enter");
     QCOMPARE(gespeichert(), tabelle(danach));
@@ -248,20 +250,19 @@ void tst_DialogKategorie::zwanzigNamen()
         zwanzig << "K" + QByteArray::number(i + 1);
         w->schreibblock.modifyKategorie(zwanzig.last().constData(), i);
     }
-    beantwortet(w->ActionBearbeitenKategorien, {als<DialogKategorie>(
-        [&](DialogKategorie* d) {
-            QCOMPARE(d->listKategorien->count(), 20);
-            QVERIFY(!d->lineTitel->isEnabled());
-            QVERIFY(!d->toolEinfuegen->isEnabled());
-            schritte(d, {"-5"});
-            QCOMPARE(d->listKategorien->count(), 19);
-            QVERIFY(d->lineTitel->isEnabled());
-            QVERIFY(d->toolEinfuegen->isEnabled());
-            schritte(d, {"+neu"});
-            QCOMPARE(d->listKategorien->count(), 20);
-            QVERIFY(!d->lineTitel->isEnabled());
-            QVERIFY(!d->toolEinfuegen->isEnabled());
-        })});
+    beantwortet(w->ActionBearbeitenKategorien, {als<DialogKategorie>([&](DialogKategorie* d) {
+                    QCOMPARE(d->listKategorien->count(), 20);
+                    QVERIFY(!d->lineTitel->isEnabled());
+                    QVERIFY(!d->toolEinfuegen->isEnabled());
+                    schritte(d, {"-5"});
+                    QCOMPARE(d->listKategorien->count(), 19);
+                    QVERIFY(d->lineTitel->isEnabled());
+                    QVERIFY(d->toolEinfuegen->isEnabled());
+                    schritte(d, {"+neu"});
+                    QCOMPARE(d->listKategorien->count(), 20);
+                    QVERIFY(!d->lineTitel->isEnabled());
+                    QVERIFY(!d->toolEinfuegen->isEnabled());
+                })});
     zwanzig.removeAt(5);
     QCOMPARE(gespeichert(), tabelle(zwanzig + Namen{"neu"}));
     QCOMPARE(w->comboAnzeigen->itemText(20), QStringLiteral("neu"));
@@ -271,11 +272,10 @@ void tst_DialogKategorie::eintraegeFolgenDemPlatz()
 {
     // Names behind the first empty slot are neither listed nor kept.
     w->schreibblock.modifyKategorie("", 1);
-    beantwortet(w->ActionBearbeitenKategorien, {als<DialogKategorie>(
-        [](DialogKategorie* d) {
-            QCOMPARE(liste(d->listKategorien), QStringList({"privat"}));
-            schritte(d, {"+" + QString::fromUtf8("geschäftlich")});
-        })});
+    beantwortet(w->ActionBearbeitenKategorien, {als<DialogKategorie>([](DialogKategorie* d) {
+                    QCOMPARE(liste(d->listKategorien), QStringList({"privat"}));
+                    schritte(d, {"+" + QString::fromUtf8("geschäftlich")});
+                })});
     QCOMPARE(gespeichert(), tabelle({"privat", latin1("geschäftlich")}));
 
     // Categories are places: removing "privat" moves every later name up.
@@ -293,9 +293,10 @@ void tst_DialogKategorie::langerNameUeberall()
     beantwortet(w->ActionBearbeitenKategorien,
                 {als<DialogKategorie>([&](DialogKategorie* d) { schritte(d, {"+" + lang}); })});
     QCOMPARE(w->comboAnzeigen->itemText(4), lang);
-    beantwortet(w->ActionBearbeitenNeu, {als<DialogEingabe>(
-        [&](DialogEingabe* d) { QCOMPARE(d->comboKategorie->itemText(3), lang); },
-        "buttonAbbrechen")});
+    beantwortet(w->ActionBearbeitenNeu,
+                {als<DialogEingabe>(
+                    [&](DialogEingabe* d) { QCOMPARE(d->comboKategorie->itemText(3), lang); },
+                    "buttonAbbrechen")});
 }
 
 QTEST_MAIN(tst_DialogKategorie)

@@ -121,30 +121,34 @@ void tst_EintragBefehle::neuerEintrag_data()
     const QString text495 = QString(494, QLatin1Char('x')) + QLatin1Char('\n');
     QTest::newRow("Notiz") << 0 << 2 << Felder{{"lineTitel", "Markt"}, {"textNotiz", "Obst"}}
                            << QStringList{"Markt", "Obst", "", ""};
-    QTest::newRow("Notiz nur mit Titel") << 0 << 0 << Felder{{"lineTitel", "Nur"}}
-                                         << QStringList{"Nur", "", "", ""};
-    QTest::newRow("Notiz nur mit Text") << 0 << 0 << Felder{{"textNotiz", "Nur"}}
-                                        << QStringList{"", "Nur", "", ""};
-    QTest::newRow("Notiz aus Blanks") << 0 << 0 << Felder{{"lineTitel", " "}}
-                                      << QStringList{" ", "", "", ""};
+    QTest::newRow("Notiz nur mit Titel")
+        << 0 << 0 << Felder{{"lineTitel", "Nur"}} << QStringList{"Nur", "", "", ""};
+    QTest::newRow("Notiz nur mit Text")
+        << 0 << 0 << Felder{{"textNotiz", "Nur"}} << QStringList{"", "Nur", "", ""};
+    QTest::newRow("Notiz aus Blanks")
+        << 0 << 0 << Felder{{"lineTitel", " "}} << QStringList{" ", "", "", ""};
     QTest::newRow("Notiz an den Grenzen")
         << 0 << 0 << Felder{{"lineTitel", titel59}, {"textNotiz", text495}}
         << QStringList{titel59, text495, "", ""};
     QTest::newRow("Adresse") << 1 << 1
-                             << Felder{{"lineName", "Schulz"}, {"lineStrasse", "Weg 2"},
-                                       {"linePLZ", "54321"}, {"lineStadt", QString::fromUtf8("Köln")}}
+                             << Felder{{"lineName", "Schulz"},
+                                       {"lineStrasse", "Weg 2"},
+                                       {"linePLZ", "54321"},
+                                       {"lineStadt", QString::fromUtf8("Köln")}}
                              << QStringList{"Schulz", "Weg 2", "54321", QString::fromUtf8("Köln")};
     QTest::newRow("Adresse an den Grenzen")
         << 1 << 0
-        << Felder{{"lineName", QString(184, 'n')}, {"lineStrasse", QString(180, 's')},
-                  {"linePLZ", "12345"}, {"lineStadt", QString(180, 'o')}}
+        << Felder{{"lineName", QString(184, 'n')},
+                  {"lineStrasse", QString(180, 's')},
+                  {"linePLZ", "12345"},
+                  {"lineStadt", QString(180, 'o')}}
         << QStringList{QString(184, 'n'), QString(180, 's'), "12345", QString(180, 'o')};
-    QTest::newRow("Adresse nur mit PLZ") << 1 << 0 << Felder{{"linePLZ", "1"}}
-                                         << QStringList{"", "", "1", ""};
-    QTest::newRow("ausserhalb Latin-1")
-        << 0 << 0
-        << Felder{{"lineTitel", QString::fromUtf8("5 €")}, {"textNotiz", QString::fromUtf8("Ω\n≠ä")}}
-        << QStringList{"5 ?", QString::fromUtf8("?\n?ä"), "", ""};
+    QTest::newRow("Adresse nur mit PLZ")
+        << 1 << 0 << Felder{{"linePLZ", "1"}} << QStringList{"", "", "1", ""};
+    QTest::newRow("ausserhalb Latin-1") << 0 << 0
+                                        << Felder{{"lineTitel", QString::fromUtf8("5 €")},
+                                                  {"textNotiz", QString::fromUtf8("Ω\n≠ä")}}
+                                        << QStringList{"5 ?", QString::fromUtf8("?\n?ä"), "", ""};
 }
 
 void tst_EintragBefehle::neuerEintrag()
@@ -238,10 +242,9 @@ void tst_EintragBefehle::aendern_data()
                            << Felder{{"lineTitel", "Markt"}} << 2
                            << QStringList{"Markt", "Milch", "", ""} << 3;
     QTest::newRow("Adresse")
-        << 1
-        << Felder{{"lineName", "Meier"}, {"lineStrasse", QString::fromUtf8("Hauptstraße 1")},
-                  {"linePLZ", "12345"}, {"lineStadt", "Berlin"}, {"lineTitel", ""},
-                  {"textNotiz", ""}}
+        << 1 << Felder{{"lineName", "Meier"}, {"lineStrasse", QString::fromUtf8("Hauptstraße 1")},
+                       {"linePLZ", "12345"},  {"lineStadt", "Berlin"},
+                       {"lineTitel", ""},     {"textNotiz", ""}}
         << Felder{{"linePLZ", "54321"}} << -1
         << QStringList{"Meier", QString::fromUtf8("Hauptstraße 1"), "54321", "Berlin"} << 2;
     QTest::newRow("Kategorie 0 wird die erste")
@@ -277,8 +280,8 @@ void tst_EintragBefehle::aendern()
                     QCOMPARE(d->labelZeit->text(), QStringLiteral("12:30 Uhr"));
                     for (auto it = gezeigt.begin(); it != gezeigt.end(); ++it) {
                         const QString text = it.key() == QLatin1String("textNotiz")
-                            ? d->textNotiz->toPlainText()
-                            : d->findChild<QLineEdit*>(it.key())->text();
+                                                 ? d->textNotiz->toPlainText()
+                                                 : d->findChild<QLineEdit*>(it.key())->text();
                         QCOMPARE(text, it.value());
                     }
                     fuellen(d, neu);
@@ -435,10 +438,12 @@ void tst_EintragBefehle::leereTabelleDoppelklick()
 {
     QTest::keyClicks(w->lineSuche, "Zebra");
     QCOMPARE(w->zeilen(), 0);
-    beantwortet([&] {
-        QTest::mouseDClick(w->tableHaupt->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           QPoint(20, 20));
-    }, {});
+    beantwortet(
+        [&] {
+            QTest::mouseDClick(w->tableHaupt->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               QPoint(20, 20));
+        },
+        {});
     QCOMPARE(w->dateiStatus, 2);
 }
 

@@ -30,8 +30,8 @@ Testdatei beispiel()
     Testdatei d;
     d.kategorie(2, "Verein")
         .notiz("Einkauf", "Milch", 1, 3, 3, 2004)
-        .adresse(latin1("Müller-Lüdenscheidt, Friederike Amalie Wilhelmine von und zu"),
-                 "Weg 1", "12345", "Berlin", 2, 15, 11, 2004)
+        .adresse(latin1("Müller-Lüdenscheidt, Friederike Amalie Wilhelmine von und zu"), "Weg 1",
+                 "12345", "Berlin", 2, 15, 11, 2004)
         .notiz("Ohne Kategorie", "Text", 0, 1, 1, 2005)
         .notiz(QByteArray(59, 'W'), "breit", 3, 31, 12, 1999)
         .adresse(QByteArray(184, 'm'), "Weg 3", "", "Ort", 3, 1, 2, 2003)

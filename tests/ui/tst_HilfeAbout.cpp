@@ -71,7 +71,7 @@ void tst_HilfeAbout::befehle_data()
 {
     QTest::addColumn<bool>("hilfe");
     QTest::addColumn<bool>("mitDatei");
-    QTest::addColumn<int>("weg");  // 0 "&OK", 1 Escape, 2 the key "?"
+    QTest::addColumn<int>("weg"); // 0 "&OK", 1 Escape, 2 the key "?"
 
     for (bool hilfe : {true, false}) {
         for (bool mitDatei : {false, true}) {
@@ -250,10 +250,11 @@ void tst_HilfeAbout::aboutBilder_data()
     QTest::addColumn<QSize>("original");
     QTest::addColumn<bool>("imRahmen");
 
-    QTest::newRow("Logo") << "imageOmbr" << "ombraco-k.png" << QRect(120, 113, 80, 40)
-                          << QSize(200, 100) << true;
-    QTest::newRow("Maskottchen") << "imageKbx" << "kbx.png" << QRect(210, 40, 161, 191)
-                                 << QSize(181, 225) << false;
+    QTest::newRow("Logo") << "imageOmbr"
+                          << "ombraco-k.png" << QRect(120, 113, 80, 40) << QSize(200, 100) << true;
+    QTest::newRow("Maskottchen") << "imageKbx"
+                                 << "kbx.png" << QRect(210, 40, 161, 191) << QSize(181, 225)
+                                 << false;
 }
 
 void tst_HilfeAbout::aboutBilder()
@@ -269,8 +270,8 @@ void tst_HilfeAbout::aboutBilder()
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     auto* l = d.findChild<QLabel*>(label);
     QVERIFY(l);
-    QCOMPARE(l->parentWidget(), imRahmen ? static_cast<QWidget*>(d.groupBox1)
-                                         : static_cast<QWidget*>(&d));
+    QCOMPARE(l->parentWidget(),
+             imRahmen ? static_cast<QWidget*>(d.groupBox1) : static_cast<QWidget*>(&d));
     QCOMPARE(l->geometry(), lage);
     QVERIFY(l->text().isEmpty());
     QVERIFY(l->hasScaledContents());
@@ -281,17 +282,17 @@ void tst_HilfeAbout::aboutBilder()
 
     // Painted at the label's size, smoothly scaled, transparent where the
     // picture is: no ground is filled behind it.
-    const QImage erwartet = MimeSourceRegistry::fromMimeSource(bild)
-                                .toImage()
-                                .scaled(lage.size(), Qt::IgnoreAspectRatio,
-                                        Qt::SmoothTransformation)
-                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage erwartet =
+        MimeSourceRegistry::fromMimeSource(bild)
+            .toImage()
+            .scaled(lage.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage ist = gemalt(l);
     QCOMPARE(ist.size(), lage.size());
     QCOMPARE(ist, erwartet);
     QCOMPARE(qAlpha(ist.pixel(0, 0)), 0);
-    QVERIFY(qAlpha(ist.pixel(lage.width() / 2, lage.height() / 2)) > 0
-            || qAlpha(ist.pixel(lage.width() / 3, lage.height() / 2)) > 0);
+    QVERIFY(qAlpha(ist.pixel(lage.width() / 2, lage.height() / 2)) > 0 ||
+            qAlpha(ist.pixel(lage.width() / 3, lage.height() / 2)) > 0);
 }
 
 QTEST_MAIN(tst_HilfeAbout)

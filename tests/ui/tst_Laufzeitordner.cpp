@@ -27,8 +27,8 @@ private slots:
         QVERIFY2(!ordner.isEmpty(), "XDG_RUNTIME_DIR is not set for the GUI tests");
         const QFileInfo info(ordner);
         QVERIFY(info.isDir());
-        QCOMPARE(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                                       | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+        QCOMPARE(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                       QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
                  QFile::Permissions());
 
         meldungen.clear();

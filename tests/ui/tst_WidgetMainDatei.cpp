@@ -22,9 +22,9 @@
 #include "BoxBeantworter.h"
 #include "Dateien.h"
 #include "Fensterbedienung.h"
-#include "Testdatei.h"
 #include "PruefFenster.h"
 #include "Rueckfrage.h"
+#include "Testdatei.h"
 #include "VorgabeRueckfrage.h"
 #include "Wachhund.h"
 #include "Widgetbilanz.h"
@@ -157,10 +157,14 @@ void tst_WidgetMainDatei::neuErstellt_data()
     QTest::addColumn<QString>("gewaehlt");
     QTest::addColumn<QString>("datei");
 
-    QTest::newRow("ohne Endung") << "neu" << "neu.kbx";
-    QTest::newRow("mit Endung") << "neu.kbx" << "neu.kbx";
-    QTest::newRow("Endung in der Mitte") << "neu.kbx.alt" << "neu.kbx.alt";
-    QTest::newRow("grosse Endung") << "neu.KBX" << "neu.KBX.kbx";
+    QTest::newRow("ohne Endung") << "neu"
+                                 << "neu.kbx";
+    QTest::newRow("mit Endung") << "neu.kbx"
+                                << "neu.kbx";
+    QTest::newRow("Endung in der Mitte") << "neu.kbx.alt"
+                                         << "neu.kbx.alt";
+    QTest::newRow("grosse Endung") << "neu.KBX"
+                                   << "neu.KBX.kbx";
 }
 
 void tst_WidgetMainDatei::neuErstellt()
@@ -217,7 +221,8 @@ void tst_WidgetMainDatei::neuFehler()
 {
     fensterMachen();
     BoxBeantworter boxen;
-    boxen.dann(fehlerbox(QString::fromUtf8("Die persönliche Datendatei kann nicht angelegt werden.")));
+    boxen.dann(
+        fehlerbox(QString::fromUtf8("Die persönliche Datendatei kann nicht angelegt werden.")));
     const QString gut = ordner->pfad("gut.kbx");
     frage->speichernNamen << ordner->pfad("fehlt/neu.kbx") << gut;
     ausloesen(w.get(), "ActionDateiNeu");
@@ -256,8 +261,10 @@ void tst_WidgetMainDatei::oeffnenFehler()
     const QString leer = ordner->pfad("leer.kbx");
     QVERIFY(QFile(leer).open(QIODevice::WriteOnly));
     BoxBeantworter boxen;
-    boxen.dann(fehlerbox(QString::fromUtf8("Die persönliche Datendatei enthält fehlerhafte Daten.")));
-    boxen.dann(fehlerbox(QString::fromUtf8("Die persönliche Datendatei kann nicht gelesen werden.")));
+    boxen.dann(
+        fehlerbox(QString::fromUtf8("Die persönliche Datendatei enthält fehlerhafte Daten.")));
+    boxen.dann(
+        fehlerbox(QString::fromUtf8("Die persönliche Datendatei kann nicht gelesen werden.")));
     frage->oeffnenNamen << leer << ordner->pfad("fehlt.kbx");
     ausloesen(w.get(), "ActionDateiOeffnen");
     ausloesen(w.get(), "ActionDateiOeffnen");
@@ -387,7 +394,7 @@ void tst_WidgetMainDatei::zeigerdateiFifo()
     const ssize_t gelesen = ::read(leser, puffer, sizeof puffer);
     ::close(leser);
     QCOMPARE(gelesen <= 0 ? 0 : int(gelesen), 0);
-    struct stat info {};
+    struct stat info = {};
     QCOMPARE(::lstat("Kolibrax.dat", &info), 0);
     QVERIFY(S_ISFIFO(info.st_mode));
 }
@@ -452,7 +459,8 @@ void tst_WidgetMainDatei::speichernUnterFehler()
     aendern();
 
     BoxBeantworter boxen;
-    boxen.dann(fehlerbox(QString::fromUtf8("Die persönliche Datendatei konnte nicht abgespeichert werden.")));
+    boxen.dann(fehlerbox(
+        QString::fromUtf8("Die persönliche Datendatei konnte nicht abgespeichert werden.")));
     frage->speichernNamen << ordner->pfad("fehlt/kopie.kbx");
     ausloesen(w.get(), "ActionDateiSpeichernUnter");
     QVERIFY(boxen.fertig());
@@ -489,7 +497,8 @@ void tst_WidgetMainDatei::beenden_data()
         zeile("Zustand 0") << rahmen << 0 << Rueckfrage::Abbrechen << true << true << 2;
         zeile("Zustand 2") << rahmen << 2 << Rueckfrage::Abbrechen << true << true << 2;
         zeile("Speichern") << rahmen << 1 << Rueckfrage::Speichern << true << true << 3;
-        zeile("Speichern misslingt") << rahmen << 1 << Rueckfrage::Speichern << false << false << -1;
+        zeile("Speichern misslingt")
+            << rahmen << 1 << Rueckfrage::Speichern << false << false << -1;
         zeile("Nicht Speichern") << rahmen << 1 << Rueckfrage::NichtSpeichern << true << true << 2;
         zeile("Abbrechen") << rahmen << 1 << Rueckfrage::Abbrechen << true << false << 2;
     }
@@ -518,7 +527,8 @@ void tst_WidgetMainDatei::beenden()
 
     BoxBeantworter boxen;
     if (!speichernGeht)
-        boxen.dann(fehlerbox(QString::fromUtf8("Die persönliche Datendatei konnte nicht abgespeichert werden.")));
+        boxen.dann(fehlerbox(
+            QString::fromUtf8("Die persönliche Datendatei konnte nicht abgespeichert werden.")));
     if (rahmen)
         w->close();
     else
@@ -588,7 +598,8 @@ void tst_WidgetMainDatei::aenderungenVorNeuUndOeffnen()
 
     BoxBeantworter boxen;
     if (!speichernGeht)
-        boxen.dann(fehlerbox(QString::fromUtf8("Die persönliche Datendatei konnte nicht abgespeichert werden.")));
+        boxen.dann(fehlerbox(
+            QString::fromUtf8("Die persönliche Datendatei konnte nicht abgespeichert werden.")));
     ausloesen(w.get(), neu ? "ActionDateiNeu" : "ActionDateiOeffnen");
     QVERIFY(boxen.fertig());
 
@@ -619,7 +630,8 @@ void tst_WidgetMainDatei::echteFragen_data()
         auto zeile = [frage](const char* fall) -> QTestData& {
             return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(frage, fall)));
         };
-        zeile("Nicht Speichern") << ueberschreiben << "Nicht Speichern" << Rueckfrage::NichtSpeichern;
+        zeile("Nicht Speichern") << ueberschreiben << "Nicht Speichern"
+                                 << Rueckfrage::NichtSpeichern;
         zeile("Abbrechen") << ueberschreiben << "Abbrechen" << Rueckfrage::Abbrechen;
         zeile("Speichern") << ueberschreiben << "Speichern" << Rueckfrage::Speichern;
         zeile("Escape") << ueberschreiben << "" << Rueckfrage::Abbrechen;
@@ -640,12 +652,14 @@ void tst_WidgetMainDatei::echteFragen()
         QVERIFY(!box->parentWidget());
         if (ueberschreiben) {
             QCOMPARE(box->windowTitle(), QStringLiteral("Datei existiert bereits"));
-            QCOMPARE(box->text(), QString::fromUtf8("Soll die Datei /tmp/ä/daten.kbx überschrieben werden?"));
+            QCOMPARE(box->text(),
+                     QString::fromUtf8("Soll die Datei /tmp/ä/daten.kbx überschrieben werden?"));
             QCOMPARE(box->icon(), QMessageBox::Warning);
         } else {
             QCOMPARE(box->windowTitle(), QString::fromUtf8("Änderungen speichern"));
-            QCOMPARE(box->text(), QString::fromUtf8(
-                "Einige Daten wurden geändert. Wollen Sie diese Änderungen speichern?"));
+            QCOMPARE(box->text(),
+                     QString::fromUtf8(
+                         "Einige Daten wurden geändert. Wollen Sie diese Änderungen speichern?"));
             QCOMPARE(box->icon(), QMessageBox::Information);
         }
         QCOMPARE(BoxBeantworter::knopfTexte(box),
@@ -718,8 +732,9 @@ void tst_WidgetMainDatei::fehlermeldung_data()
     QTest::newRow("999") << 999 << u("Fehlernummer: 999");
     QTest::newRow("111") << 111 << u("Die persönliche Datendatei kann nicht angelegt werden.");
     QTest::newRow("201") << 201 << u("Es ist eine Speicherverletzung aufgetreten");
-    QTest::newRow("310") << 310 << u("Es ist ein interner Fehler aufgetreten. Falls sie "
-                                     "weiterarbeiten, kann es zu Datenverlust führen.");
+    QTest::newRow("310") << 310
+                         << u("Es ist ein interner Fehler aufgetreten. Falls sie "
+                              "weiterarbeiten, kann es zu Datenverlust führen.");
     QTest::newRow("332") << 332 << u("Der Notiztext enthält fehlerhaften Daten.");
     QTest::newRow("343") << 343 << u("Die AdressPLZ enthält fehlerhafte Daten.");
     QTest::newRow("352") << 352 << u("Die Straße oder der Text enthält einen fehlerhaften Wert.");

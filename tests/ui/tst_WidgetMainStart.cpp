@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -11,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolButton>
@@ -22,8 +22,8 @@
 #include "Arbeitsordner.h"
 #include "BoxBeantworter.h"
 #include "Dateien.h"
-#include "Testdatei.h"
 #include "PruefFenster.h"
+#include "Testdatei.h"
 #include "Uebersetzung.h"
 #include "Wachhund.h"
 #include "Widgetbilanz.h"
@@ -35,10 +35,21 @@ const QString kTitel = QStringLiteral("Ombra Co  Kolibrax 1.0");
 // Controls that only an open data file enables.
 QStringList abhaengigeObjekte()
 {
-    return {"ActionDateiSpeichern", "ActionDateiSpeichernUnter", "ActionDateiExportieren",
-            "ActionBearbeitenNeu", "ActionBearbeitenBearbeiten", "ActionBearbeitenKategorien",
-            "ActionBearbeitenLoeschen", "comboAnzeigen", "comboTyp", "lineSuche", "toolNeu",
-            "toolAendern", "toolLoeschen", "toolSuchstringLoeschen", "tableHaupt"};
+    return {"ActionDateiSpeichern",
+            "ActionDateiSpeichernUnter",
+            "ActionDateiExportieren",
+            "ActionBearbeitenNeu",
+            "ActionBearbeitenBearbeiten",
+            "ActionBearbeitenKategorien",
+            "ActionBearbeitenLoeschen",
+            "comboAnzeigen",
+            "comboTyp",
+            "lineSuche",
+            "toolNeu",
+            "toolAendern",
+            "toolLoeschen",
+            "toolSuchstringLoeschen",
+            "tableHaupt"};
 }
 
 bool aktiv(QObject* fenster, const QString& name)
@@ -190,31 +201,38 @@ void tst_WidgetMainStart::aktionen_data()
     QTest::addColumn<bool>("anfangsAktiv");
 
     auto u = [](const char* s) { return QString::fromUtf8(s); };
-    QTest::newRow("ActionDateiOeffnen") << u("Öffnen") << u("&Öffnen...")
-        << u("eine bestehende Datendatei öffnen") << QString() << true;
-    QTest::newRow("ActionDateiSpeichern") << u("Speichern") << u("&Speichern")
-        << u("alle Einträge in der Datendatei speichern") << u("Ctrl+S") << false;
-    QTest::newRow("ActionDateiBeenden") << u("Beenden") << u("B&eenden") << u("Kolibrax beenden")
-        << u("Ctrl+Q") << true;
-    QTest::newRow("ActionDateiExportieren") << u("Exportieren...") << u("E&xportieren...")
+    QTest::newRow("ActionDateiOeffnen")
+        << u("Öffnen") << u("&Öffnen...") << u("eine bestehende Datendatei öffnen") << QString()
+        << true;
+    QTest::newRow("ActionDateiSpeichern")
+        << u("Speichern") << u("&Speichern") << u("alle Einträge in der Datendatei speichern")
+        << u("Ctrl+S") << false;
+    QTest::newRow("ActionDateiBeenden")
+        << u("Beenden") << u("B&eenden") << u("Kolibrax beenden") << u("Ctrl+Q") << true;
+    QTest::newRow("ActionDateiExportieren")
+        << u("Exportieren...") << u("E&xportieren...")
         << u("alle Einträge in CSV oder XML exportieren") << u("Ctrl+E") << false;
-    QTest::newRow("ActionDateiNeu") << u("Neu...") << u("&Neu...")
-        << u("eine neue Datendatei erstellen") << QString() << true;
-    QTest::newRow("ActionHilfeAbout") << u("Über Kolibrax") << u("&Über Kolibrax...")
-        << u("Über Kolibrax") << QString() << true;
-    QTest::newRow("ActionDateiSpeichernUnter") << u("Speichern unter...") << u("S&peichern unter...")
+    QTest::newRow("ActionDateiNeu")
+        << u("Neu...") << u("&Neu...") << u("eine neue Datendatei erstellen") << QString() << true;
+    QTest::newRow("ActionHilfeAbout")
+        << u("Über Kolibrax") << u("&Über Kolibrax...") << u("Über Kolibrax") << QString() << true;
+    QTest::newRow("ActionDateiSpeichernUnter")
+        << u("Speichern unter...") << u("S&peichern unter...")
         << u("eine neue Datendatei zum speichern aller Einträge auswählen") << QString() << false;
-    QTest::newRow("ActionBearbeitenNeu") << u("Eintrag e&rstellen...") << u("Eintrag e&rstellen...")
+    QTest::newRow("ActionBearbeitenNeu")
+        << u("Eintrag e&rstellen...") << u("Eintrag e&rstellen...")
         << u("einen neuen Eintrag erstellen") << u("Ctrl+N") << false;
-    QTest::newRow("ActionBearbeitenBearbeiten") << u("Eintrag bearbeiten...")
-        << u("&Eintrag bearbeiten...") << u("den ausgewählten Eintrag bearbeiten") << u("Ctrl+I")
-        << false;
-    QTest::newRow("ActionBearbeitenLoeschen") << u("Eintrag löschen") << u("Eintrag &löschen")
-        << u("den ausgewählten Eintrag löschen") << u("Ctrl+L") << false;
-    QTest::newRow("ActionBearbeitenKategorien") << u("Kategorien bearbeiten")
-        << u("&Kategorien bearbeiten...") << u("Kategorien bearbeiten") << u("Ctrl+K") << false;
-    QTest::newRow("ActionHilfeHilfe") << u("&Hilfe...") << u("&Hilfe...") << u("Hilfe aufrufen")
-        << u("?") << true;
+    QTest::newRow("ActionBearbeitenBearbeiten")
+        << u("Eintrag bearbeiten...") << u("&Eintrag bearbeiten...")
+        << u("den ausgewählten Eintrag bearbeiten") << u("Ctrl+I") << false;
+    QTest::newRow("ActionBearbeitenLoeschen")
+        << u("Eintrag löschen") << u("Eintrag &löschen") << u("den ausgewählten Eintrag löschen")
+        << u("Ctrl+L") << false;
+    QTest::newRow("ActionBearbeitenKategorien")
+        << u("Kategorien bearbeiten") << u("&Kategorien bearbeiten...")
+        << u("Kategorien bearbeiten") << u("Ctrl+K") << false;
+    QTest::newRow("ActionHilfeHilfe")
+        << u("&Hilfe...") << u("&Hilfe...") << u("Hilfe aufrufen") << u("?") << true;
 }
 
 void tst_WidgetMainStart::aktionen()
@@ -318,7 +336,9 @@ void tst_WidgetMainStart::wiederoeffnen()
     QFETCH(QByteArray, zeiger);
     QFETCH(bool, geoeffnet);
 
-    QVERIFY(Testdatei().notiz("Eins", "a", 1, 1, 2, 2003).notiz("Zwei", "b", 2, 1, 2, 2003)
+    QVERIFY(Testdatei()
+                .notiz("Eins", "a", 1, 1, 2, 2003)
+                .notiz("Zwei", "b", 2, 1, 2, 2003)
                 .schreiben(QStringLiteral("gut.kbx")));
     QVERIFY(Testdatei().schreiben(QStringLiteral("kategorien.kbx")));
     QFile(QStringLiteral("leer.kbx")).open(QIODevice::WriteOnly);
@@ -339,10 +359,10 @@ void tst_WidgetMainStart::wiederoeffnen()
         QCOMPARE(w.tableHaupt->model()->rowCount(), 2);
         for (const QString& name : abhaengigeObjekte()) {
             // A rebuild leaves the edit controls off until a row is current.
-            const bool bearbeiten = QStringList({"toolAendern", "toolLoeschen",
-                                                 "ActionBearbeitenBearbeiten",
-                                                 "ActionBearbeitenLoeschen"})
-                                        .contains(name);
+            const bool bearbeiten =
+                QStringList({"toolAendern", "toolLoeschen", "ActionBearbeitenBearbeiten",
+                             "ActionBearbeitenLoeschen"})
+                    .contains(name);
             QVERIFY2(aktiv(&w, name) != bearbeiten, qPrintable(name));
         }
     } else {
@@ -440,7 +460,7 @@ void tst_WidgetMainStart::besondereZeigerdatei()
     }
     QCOMPARE(boxen.unerwartet(), 0);
     if (art == QLatin1String("fifo")) {
-        struct stat info {};
+        struct stat info = {};
         QCOMPARE(::lstat("Kolibrax.dat", &info), 0);
         QVERIFY(S_ISFIFO(info.st_mode));
     }
@@ -459,12 +479,12 @@ void tst_WidgetMainStart::zeilenInZeichen_data()
     // A longer line is cut after its 498th character, never inside one.
     QTest::newRow("499 Umlaute") << ae.repeated(499) << ae.repeated(498);
     QTest::newRow("a und 498 Umlaute") << ("a" + ae.repeated(498)) << ("a" + ae.repeated(497));
-    QTest::newRow("aa und 500 Eurozeichen") << ("aa" + euro.repeated(500))
-                                             << ("aa" + euro.repeated(496));
+    QTest::newRow("aa und 500 Eurozeichen")
+        << ("aa" + euro.repeated(500)) << ("aa" + euro.repeated(496));
     // The other rules stay: the last line counts, a final line feed gives an
     // empty one.
-    QTest::newRow("lange Zeile beendet das Lesen") << (ae.repeated(600) + "\n" + ae.repeated(3))
-                                  << ae.repeated(498);
+    QTest::newRow("lange Zeile beendet das Lesen")
+        << (ae.repeated(600) + "\n" + ae.repeated(3)) << ae.repeated(498);
     QTest::newRow("zwei Zeilen") << (ae.repeated(400) + "\n" + euro.repeated(498))
                                  << euro.repeated(498);
     QTest::newRow("Zeilenvorschub am Ende") << (ae.repeated(498) + "\n") << QString();

@@ -13,8 +13,8 @@
 #include "Arbeitsordner.h"
 #include "Dateien.h"
 #include "Fensterbedienung.h"
-#include "Testdatei.h"
 #include "PruefFenster.h"
+#include "Testdatei.h"
 #include "Widgetbilanz.h"
 
 namespace {
@@ -107,8 +107,7 @@ void tst_WidgetMainTabelle::zeilen()
     const QTableView* t = w->tableHaupt;
     QCOMPARE(t->model()->rowCount(), 6);
     QCOMPARE(spalte(t, 0), QStringList({"1", "2", "3", "4", "5", "6"}));
-    QCOMPARE(spalte(t, 1),
-             QStringList({"Notiz", "Adresse", "Notiz", "Notiz", "Adresse", "Notiz"}));
+    QCOMPARE(spalte(t, 1), QStringList({"Notiz", "Adresse", "Notiz", "Notiz", "Adresse", "Notiz"}));
     QCOMPARE(spalte(t, 2), QStringList({"Einkauf", "Meier", "Ohne Kategorie", "Wozu?", "Schulz",
                                         "Leerer Platz"}));
     // Category 0 and a category whose slot is empty show nothing.
@@ -135,11 +134,10 @@ void tst_WidgetMainTabelle::filterUndSuche_data()
     QTest::newRow("Suche") << 0 << 0 << QString("Einkauf") << QStringList({"1", "3", "5"});
     QTest::newRow("Suche, Notizen") << 0 << 1 << QString("Einkauf") << QStringList({"1", "3"});
     QTest::newRow("Suche, privat") << 1 << 0 << QString("Einkauf") << QStringList({"1", "5"});
-    QTest::newRow("Gross- und Kleinschreibung") << 0 << 0 << QString("einkauf")
-                                                << QStringList();
+    QTest::newRow("Gross- und Kleinschreibung") << 0 << 0 << QString("einkauf") << QStringList();
     QTest::newRow("Umlaut") << 0 << 0 << QString::fromUtf8("straße") << QStringList({"2"});
-    QTest::newRow("ausserhalb Latin-1 als ?") << 0 << 0 << QString::fromUtf8("Wozu€")
-                                              << QStringList({"4"});
+    QTest::newRow("ausserhalb Latin-1 als ?")
+        << 0 << 0 << QString::fromUtf8("Wozu€") << QStringList({"4"});
     QTest::newRow("kein Treffer") << 0 << 0 << QString("Zebra") << QStringList();
 }
 
@@ -181,7 +179,8 @@ void tst_WidgetMainTabelle::kategorienKasten()
     QCOMPARE(kastenTexte(w->comboAnzeigen), QStringList({"ALLE"}));
 
     for (int i = 0; i < kKategorieAnzahl; ++i)
-        w->schreibblock.modifyKategorie(QByteArray("K").append(QByteArray::number(i + 1)).constData(), i);
+        w->schreibblock.modifyKategorie(
+            QByteArray("K").append(QByteArray::number(i + 1)).constData(), i);
     w->eintraegeDarstellen();
     QCOMPARE(w->comboAnzeigen->count(), 21);
     QCOMPARE(w->comboAnzeigen->itemText(20), QStringLiteral("K20"));
@@ -252,8 +251,8 @@ void tst_WidgetMainTabelle::fokusDurchTab()
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     // The control before the table in the tab chain.
     QWidget* davor = w->tableHaupt->previousInFocusChain();
-    while (davor != w->tableHaupt
-           && !((davor->focusPolicy() & Qt::TabFocus) && davor->isEnabled() && davor->isVisible()))
+    while (davor != w->tableHaupt &&
+           !((davor->focusPolicy() & Qt::TabFocus) && davor->isEnabled() && davor->isVisible()))
         davor = davor->previousInFocusChain();
     QVERIFY(davor != w->tableHaupt);
     davor->setFocus(Qt::OtherFocusReason);

@@ -85,8 +85,8 @@ QPointF knopfMalen(QPainter& p, const QSizeF& groesse, qreal* gesichtRadius)
     glanz.setColorAt(0.0, QColor(255, 255, 255, 150));
     glanz.setColorAt(1.0, QColor(255, 255, 255, 0));
     p.setBrush(glanz);
-    const QRectF glanzFlaeche(gesicht.left() + 2.5, gesicht.top() + 0.8,
-                              gesicht.width() - 5.0, gesicht.height() * 0.52);
+    const QRectF glanzFlaeche(gesicht.left() + 2.5, gesicht.top() + 0.8, gesicht.width() - 5.0,
+                              gesicht.height() * 0.52);
     p.drawEllipse(glanzFlaeche);
 
     *gesichtRadius = gesicht.width() / 2.0;
@@ -144,10 +144,10 @@ void buchstabeI(QPainter& p, QPointF m, qreal r)
     QPainterPath stamm;
     const qreal oben = m.y() - r * 0.22;
     const qreal unten = m.y() + r * 0.62;
-    stamm.moveTo(m.x() - 3.4, oben);          // upper serif
+    stamm.moveTo(m.x() - 3.4, oben); // upper serif
     stamm.lineTo(m.x() + 1.8, oben);
     stamm.lineTo(m.x() + 1.8, unten - 1.8);
-    stamm.lineTo(m.x() + 4.0, unten - 1.8);   // foot
+    stamm.lineTo(m.x() + 4.0, unten - 1.8); // foot
     stamm.lineTo(m.x() + 4.0, unten);
     stamm.lineTo(m.x() - 4.0, unten);
     stamm.lineTo(m.x() - 4.0, unten - 1.8);
@@ -181,9 +181,9 @@ QImage logo()
     const QColor tinte(0x2b, 0x2d, 0x42);
     const QColor sonne1(0xff, 0xd4, 0x4a);
     const QColor sonne2(0xf0, 0x7d, 0x22);
-    const qreal basis = 66;      // base line
-    const qreal x = 22;          // x-height
-    const qreal ober = 36;       // ascender height
+    const qreal basis = 66; // base line
+    const qreal x = 22;     // x-height
+    const qreal ober = 36;  // ascender height
 
     // The mark.
     const QPointF m(30, 48);
@@ -499,8 +499,8 @@ QString quelltext(const std::vector<Bild>& bilder)
     out << "\nconst EmbeddedImage embed_image_vec[] = {\n";
     for (size_t i = 0; i < bilder.size(); ++i) {
         out << "    { " << bilder[i].bild.width() << ", " << bilder[i].bild.height()
-            << ", 32, image_" << i << "_data, sizeof image_" << i
-            << "_data, 0, nullptr, true, \"" << bilder[i].name << "\" },\n";
+            << ", 32, image_" << i << "_data, sizeof image_" << i << "_data, 0, nullptr, true, \""
+            << bilder[i].name << "\" },\n";
     }
     out << "    { 0, 0, 0, nullptr, 0, 0, nullptr, false, nullptr }\n};\n";
     return s;
@@ -516,12 +516,12 @@ int main(int argc, char** argv)
     }
 
     std::vector<Bild> bilder = {
-        { "delete-k.png", knopf(35, 34, verbot) },
-        { "eject-k.png", knopf(35, 35, auswurf) },
-        { "i-k.png", knopf(35, 35, buchstabeI) },
-        { "plus-k.png", knopf(35, 35, plus) },
-        { "ombraco-k.png", logo() },
-        { "kbx.png", maskottchen() },
+        {"delete-k.png", knopf(35, 34, verbot)},
+        {"eject-k.png", knopf(35, 35, auswurf)},
+        {"i-k.png", knopf(35, 35, buchstabeI)},
+        {"plus-k.png", knopf(35, 35, plus)},
+        {"ombraco-k.png", logo()},
+        {"kbx.png", maskottchen()},
     };
     for (Bild& b : bilder)
         b.bild = ohneHalbtransparenz(b.bild);

@@ -48,8 +48,8 @@ QImage bildDekodieren(const unsigned char* data, unsigned long len, int w, int h
 
     // Check the announced length first: a damaged prefix must not make
     // qUncompress allocate gigabytes or inflate what we would throw away.
-    const quint32 angekuendigt = (quint32(data[0]) << 24) | (quint32(data[1]) << 16)
-                                 | (quint32(data[2]) << 8) | quint32(data[3]);
+    const quint32 angekuendigt = (quint32(data[0]) << 24) | (quint32(data[1]) << 16) |
+                                 (quint32(data[2]) << 8) | quint32(data[3]);
     if (qint64(angekuendigt) != rohLaenge)
         return QImage();
 

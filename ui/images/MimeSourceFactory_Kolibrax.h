@@ -24,7 +24,8 @@ QImage uic_findImage(const QString& name);
 
 // Turns one stored blob into an image of w x h pixels that owns its pixels;
 // a null image when the blob does not hold exactly w x h pixels.
-QImage bildDekodieren(const unsigned char* data, unsigned long len, int w, int h, bool alpha = true);
+QImage bildDekodieren(const unsigned char* data, unsigned long len, int w, int h,
+                      bool alpha = true);
 
 // How often uic_findImage has scanned the table and how often a blob has
 // been inflated in this process, so tests can see the cache at work.
