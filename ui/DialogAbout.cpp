@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "Formteil.h"
 #include "images/MimeSourceRegistry.h"
 
 namespace {
@@ -12,9 +13,7 @@ namespace {
 // transparent parts stay transparent, the label fills no background.
 QLabel* bild(QWidget* eltern, const char* name, const QRect& lage, const char* bildname)
 {
-    QLabel* label = new QLabel(eltern);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(lage);
+    QLabel* label = formteil<QLabel>(eltern, name, lage);
     label->setPixmap(MimeSourceRegistry::fromMimeSource(QString::fromLatin1(bildname)));
     label->setScaledContents(true);
     return label;
@@ -29,13 +28,9 @@ DialogAbout::DialogAbout(QWidget* parent, const char* name, bool modal, Qt::Wind
     setModal(modal);
     setSizeGripEnabled(true);
 
-    groupBox1 = new QGroupBox(this);
-    groupBox1->setObjectName(QString::fromLatin1("groupBox1"));
-    groupBox1->setGeometry(QRect(10, 0, 370, 260));
+    groupBox1 = formteil<QGroupBox>(this, "groupBox1", QRect(10, 0, 370, 260));
 
-    labelAboutText = new QLabel(groupBox1);
-    labelAboutText->setObjectName(QString::fromLatin1("labelAboutText"));
-    labelAboutText->setGeometry(QRect(10, 20, 180, 230));
+    labelAboutText = formteil<QLabel>(groupBox1, "labelAboutText", QRect(10, 20, 180, 230));
     labelAboutText->setTextFormat(Qt::RichText);
     // A rich-text label of this width must break its lines itself.
     labelAboutText->setWordWrap(true);
@@ -44,9 +39,7 @@ DialogAbout::DialogAbout(QWidget* parent, const char* name, bool modal, Qt::Wind
     imageOmbr = bild(groupBox1, "imageOmbr", QRect(120, 113, 80, 40), "ombraco-k.png");
     imageKbx = bild(this, "imageKbx", QRect(210, 40, 161, 191), "kbx.png");
 
-    buttonOK = new QPushButton(this);
-    buttonOK->setObjectName(QString::fromLatin1("buttonOK"));
-    buttonOK->setGeometry(QRect(145, 260, 101, 32));
+    buttonOK = formteil<QPushButton>(this, "buttonOK", QRect(145, 260, 101, 32));
     buttonOK->setDefault(true);
 
     languageChange();

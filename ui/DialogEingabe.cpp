@@ -12,24 +12,21 @@
 #include <QTextEdit>
 
 #include "Fehlernummern.h"
+#include "Formteil.h"
 #include "Latin1Texte.h"
 
 namespace {
 
 QLabel* beschriftung(QWidget* eltern, const char* name, const QRect& lage)
 {
-    QLabel* label = new QLabel(eltern);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(lage);
+    QLabel* label = formteil<QLabel>(eltern, name, lage);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
 
 QLineEdit* zeile(QWidget* eltern, const char* name, const QRect& lage, int laenge)
 {
-    QLineEdit* feld = new QLineEdit(eltern);
-    feld->setObjectName(QString::fromLatin1(name));
-    feld->setGeometry(lage);
+    QLineEdit* feld = formteil<QLineEdit>(eltern, name, lage);
     feld->setFrame(true);
     feld->setMaxLength(laenge);
     return feld;
@@ -37,9 +34,7 @@ QLineEdit* zeile(QWidget* eltern, const char* name, const QRect& lage, int laeng
 
 QPushButton* knopf(QWidget* eltern, const char* name, const QRect& lage)
 {
-    QPushButton* neu = new QPushButton(eltern);
-    neu->setObjectName(QString::fromLatin1(name));
-    neu->setGeometry(lage);
+    QPushButton* neu = formteil<QPushButton>(eltern, name, lage);
     neu->setSizePolicy(QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
     return neu;
 }
@@ -81,27 +76,19 @@ DialogEingabe::DialogEingabe(QWidget* parent, const char* name, bool modal, Qt::
     setSizePolicy(politik);
     setSizeGripEnabled(true);
 
-    groupBox3 = new QGroupBox(this);
-    groupBox3->setObjectName(QString::fromLatin1("groupBox3"));
-    groupBox3->setGeometry(QRect(10, 0, 380, 200));
+    groupBox3 = formteil<QGroupBox>(this, "groupBox3", QRect(10, 0, 380, 200));
 
-    comboTyp = new QComboBox(groupBox3);
-    comboTyp->setObjectName(QString::fromLatin1("comboTyp"));
+    comboTyp = formteil<QComboBox>(groupBox3, "comboTyp", QRect(70, 30, 80, 21));
     comboTyp->setEditable(false);
-    comboTyp->setGeometry(QRect(70, 30, 80, 21));
 
     labelKategorie = beschriftung(groupBox3, "labelKategorie", QRect(165, 25, 59, 32));
 
-    comboKategorie = new QComboBox(groupBox3);
-    comboKategorie->setObjectName(QString::fromLatin1("comboKategorie"));
+    comboKategorie = formteil<QComboBox>(groupBox3, "comboKategorie", QRect(230, 30, 130, 21));
     comboKategorie->setEditable(false);
-    comboKategorie->setGeometry(QRect(230, 30, 130, 21));
 
     labelTyp = beschriftung(groupBox3, "labelTyp", QRect(22, 25, 42, 32));
 
-    stackEingabe = new QStackedWidget(groupBox3);
-    stackEingabe->setObjectName(QString::fromLatin1("stackEingabe"));
-    stackEingabe->setGeometry(QRect(10, 60, 360, 130));
+    stackEingabe = formteil<QStackedWidget>(groupBox3, "stackEingabe", QRect(10, 60, 360, 130));
 
     Adresse = new QWidget(stackEingabe);
     Adresse->setObjectName(QString::fromLatin1("Adresse"));
@@ -117,9 +104,7 @@ DialogEingabe::DialogEingabe(QWidget* parent, const char* name, bool modal, Qt::
 
     Notiz = new QWidget(stackEingabe);
     Notiz->setObjectName(QString::fromLatin1("Notiz"));
-    textNotiz = new QTextEdit(Notiz);
-    textNotiz->setObjectName(QString::fromLatin1("textNotiz"));
-    textNotiz->setGeometry(QRect(60, 40, 290, 80));
+    textNotiz = formteil<QTextEdit>(Notiz, "textNotiz", QRect(60, 40, 290, 80));
     // Plain text only: a text that looks like markup is kept as typed.
     textNotiz->setAcceptRichText(false);
     textNotiz->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -131,9 +116,7 @@ DialogEingabe::DialogEingabe(QWidget* parent, const char* name, bool modal, Qt::
     buttonOk->setAutoDefault(false);
     buttonOk->setDefault(true);
 
-    groupBox2 = new QGroupBox(this);
-    groupBox2->setObjectName(QString::fromLatin1("groupBox2"));
-    groupBox2->setGeometry(QRect(10, 200, 170, 51));
+    groupBox2 = formteil<QGroupBox>(this, "groupBox2", QRect(10, 200, 170, 51));
     labelZeit = beschriftung(groupBox2, "labelZeit", QRect(90, 23, 70, 20));
     labelDatum = beschriftung(groupBox2, "labelDatum", QRect(10, 23, 80, 20));
 

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "Dateiname.h"
+#include "Formteil.h"
 #include "Rueckfrage.h"
 #include "WidgetMain.h"
 #include "images/MimeSourceRegistry.h"
@@ -33,50 +35,40 @@ DialogExport::DialogExport(QWidget* parent, const char* name, bool modal, Qt::Wi
 
     const QSizePolicy fest(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    buttonGroupExportArt_2 = new QGroupBox(this);
-    buttonGroupExportArt_2->setObjectName(QString::fromLatin1("buttonGroupExportArt_2"));
-    buttonGroupExportArt_2->setGeometry(QRect(10, 0, 380, 70));
+    buttonGroupExportArt_2 =
+        formteil<QGroupBox>(this, "buttonGroupExportArt_2", QRect(10, 0, 380, 70));
 
-    lineDateiname = new QLineEdit(buttonGroupExportArt_2);
-    lineDateiname->setObjectName(QString::fromLatin1("lineDateiname"));
-    lineDateiname->setGeometry(QRect(20, 30, 300, 20));
+    lineDateiname =
+        formteil<QLineEdit>(buttonGroupExportArt_2, "lineDateiname", QRect(20, 30, 300, 20));
     lineDateiname->setFrame(true);
     lineDateiname->setReadOnly(true);
 
-    toolSuchen = new QToolButton(buttonGroupExportArt_2);
-    toolSuchen->setObjectName(QString::fromLatin1("toolSuchen"));
-    toolSuchen->setGeometry(QRect(335, 25, 30, 30));
+    toolSuchen =
+        formteil<QToolButton>(buttonGroupExportArt_2, "toolSuchen", QRect(335, 25, 30, 30));
     toolSuchen->setIcon(
         QIcon(MimeSourceRegistry::fromMimeSource(QString::fromLatin1("eject-k.png"))));
 
-    buttonGroupExportArt = new QGroupBox(this);
-    buttonGroupExportArt->setObjectName(QString::fromLatin1("buttonGroupExportArt"));
-    buttonGroupExportArt->setGeometry(QRect(10, 70, 380, 80));
+    buttonGroupExportArt =
+        formteil<QGroupBox>(this, "buttonGroupExportArt", QRect(10, 70, 380, 80));
     exportArtKnoepfe = new QButtonGroup(buttonGroupExportArt);
 
-    radioExportArtCSV = new QRadioButton(buttonGroupExportArt);
-    radioExportArtCSV->setObjectName(QString::fromLatin1("radioExportArtCSV"));
-    radioExportArtCSV->setGeometry(QRect(10, 20, 240, 31));
+    radioExportArtCSV =
+        formteil<QRadioButton>(buttonGroupExportArt, "radioExportArtCSV", QRect(10, 20, 240, 31));
     radioExportArtCSV->setChecked(true);
     exportArtKnoepfe->addButton(radioExportArtCSV, 1);
 
-    radioExportArtXML = new QRadioButton(buttonGroupExportArt);
-    radioExportArtXML->setObjectName(QString::fromLatin1("radioExportArtXML"));
-    radioExportArtXML->setGeometry(QRect(10, 50, 131, 20));
+    radioExportArtXML =
+        formteil<QRadioButton>(buttonGroupExportArt, "radioExportArtXML", QRect(10, 50, 131, 20));
     radioExportArtXML->setChecked(false);
     exportArtKnoepfe->addButton(radioExportArtXML);
 
-    buttonOk = new QPushButton(this);
-    buttonOk->setObjectName(QString::fromLatin1("buttonOk"));
-    buttonOk->setGeometry(QRect(290, 150, 101, 32));
+    buttonOk = formteil<QPushButton>(this, "buttonOk", QRect(290, 150, 101, 32));
     buttonOk->setEnabled(false);
     buttonOk->setSizePolicy(fest);
     buttonOk->setDefault(true);
     buttonOk->setAutoDefault(false);
 
-    buttonAbbrechen = new QPushButton(this);
-    buttonAbbrechen->setObjectName(QString::fromLatin1("buttonAbbrechen"));
-    buttonAbbrechen->setGeometry(QRect(190, 150, 101, 32));
+    buttonAbbrechen = formteil<QPushButton>(this, "buttonAbbrechen", QRect(190, 150, 101, 32));
     buttonAbbrechen->setSizePolicy(fest);
 
     languageChange();
@@ -128,12 +120,9 @@ void DialogExport::sucheDatei()
 {
     const QString endung = artUebernehmen();
     Rueckfrage& frage = fragenDurch(hauptfenster);
-    QString name = frage.exportnameSpeichern(QLatin1Char('*') + endung);
+    const QString name = mitEndung(frage.exportnameSpeichern(QLatin1Char('*') + endung), endung);
     if (name.isEmpty())
         return;
-    // The extension rule, case-sensitive: "liste.csv" still gets ".CSV".
-    if (!name.contains(endung))
-        name += endung;
     if (QFileInfo::exists(name) && frage.ueberschreiben(name) != Rueckfrage::Speichern)
         return;
     lineDateiname->setText(name);

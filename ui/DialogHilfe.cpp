@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
+#include "Formteil.h"
+
 namespace {
 
 // ASCII only: umlauts, "ß", quotes and "®" are named entities.
@@ -60,17 +62,11 @@ DialogHilfe::DialogHilfe(QWidget* parent, const char* name, bool modal, Qt::Wind
     setModal(modal);
     setSizeGripEnabled(false);
 
-    groupBox2 = new QGroupBox(this);
-    groupBox2->setObjectName(QString::fromLatin1("groupBox2"));
-    groupBox2->setGeometry(QRect(10, 1, 370, 260));
+    groupBox2 = formteil<QGroupBox>(this, "groupBox2", QRect(10, 1, 370, 260));
 
-    textBrowser1 = new QTextBrowser(groupBox2);
-    textBrowser1->setObjectName(QString::fromLatin1("textBrowser1"));
-    textBrowser1->setGeometry(QRect(10, 20, 351, 231));
+    textBrowser1 = formteil<QTextBrowser>(groupBox2, "textBrowser1", QRect(10, 20, 351, 231));
 
-    buttonOK = new QPushButton(this);
-    buttonOK->setObjectName(QString::fromLatin1("buttonOK"));
-    buttonOK->setGeometry(QRect(150, 260, 101, 32));
+    buttonOK = formteil<QPushButton>(this, "buttonOK", QRect(150, 260, 101, 32));
     buttonOK->setDefault(true);
 
     languageChange();

@@ -8,34 +8,17 @@
 #include <QResizeEvent>
 #include <QToolButton>
 
+#include "Formteil.h"
 #include "Latin1Texte.h"
 #include "WidgetMain.h"
 #include "images/MimeSourceRegistry.h"
 
 namespace {
 
-QGroupBox* gruppe(QWidget* eltern, const char* name, const QRect& lage)
-{
-    QGroupBox* neu = new QGroupBox(eltern);
-    neu->setObjectName(QString::fromLatin1(name));
-    neu->setGeometry(lage);
-    return neu;
-}
-
 QToolButton* werkzeug(QWidget* eltern, const char* name, const QRect& lage, const char* bild)
 {
-    QToolButton* neu = new QToolButton(eltern);
-    neu->setObjectName(QString::fromLatin1(name));
-    neu->setGeometry(lage);
+    QToolButton* neu = formteil<QToolButton>(eltern, name, lage);
     neu->setIcon(QIcon(MimeSourceRegistry::fromMimeSource(QString::fromLatin1(bild))));
-    return neu;
-}
-
-QPushButton* knopf(QWidget* eltern, const char* name, const QRect& lage)
-{
-    QPushButton* neu = new QPushButton(eltern);
-    neu->setObjectName(QString::fromLatin1(name));
-    neu->setGeometry(lage);
     return neu;
 }
 
@@ -50,24 +33,20 @@ DialogKategorie::DialogKategorie(QWidget* parent, const char* name, bool modal, 
     setObjectName(QString::fromLatin1(name ? name : "DialogKategorie"));
     setModal(modal);
 
-    groupBox4 = gruppe(this, "groupBox4", QRect(10, 0, 290, 70));
+    groupBox4 = formteil<QGroupBox>(this, "groupBox4", QRect(10, 0, 290, 70));
     toolEinfuegen = werkzeug(groupBox4, "toolEinfuegen", QRect(243, 26, 30, 30), "plus-k.png");
-    lineTitel = new QLineEdit(groupBox4);
-    lineTitel->setObjectName(QString::fromLatin1("lineTitel"));
-    lineTitel->setGeometry(QRect(17, 30, 210, 20));
+    lineTitel = formteil<QLineEdit>(groupBox4, "lineTitel", QRect(17, 30, 210, 20));
     lineTitel->setMaxLength(kNameLaenge);
 
-    groupBox5 = gruppe(this, "groupBox5", QRect(10, 70, 290, 130));
-    listKategorien = new QListWidget(groupBox5);
-    listKategorien->setObjectName(QString::fromLatin1("listKategorien"));
-    listKategorien->setGeometry(QRect(17, 30, 210, 80));
+    groupBox5 = formteil<QGroupBox>(this, "groupBox5", QRect(10, 70, 290, 130));
+    listKategorien = formteil<QListWidget>(groupBox5, "listKategorien", QRect(17, 30, 210, 80));
     listKategorien->setSelectionMode(QAbstractItemView::SingleSelection);
     toolLoeschen = werkzeug(groupBox5, "toolLoeschen", QRect(243, 30, 30, 30), "delete-k.png");
 
-    buttonOk = knopf(this, "buttonOk", QRect(200, 200, 101, 32));
+    buttonOk = formteil<QPushButton>(this, "buttonOk", QRect(200, 200, 101, 32));
     buttonOk->setAutoDefault(false);
     buttonOk->setDefault(true);
-    buttonAbbrechen = knopf(this, "buttonAbbrechen", QRect(100, 200, 101, 32));
+    buttonAbbrechen = formteil<QPushButton>(this, "buttonAbbrechen", QRect(100, 200, 101, 32));
 
     languageChange();
     resize(QSize(309, 231).expandedTo(minimumSizeHint()));

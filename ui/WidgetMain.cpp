@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "Adresse.h"
+#include "Dateiname.h"
 #include "DialogAbout.h"
 #include "DialogEingabe.h"
 #include "DialogExport.h"
@@ -26,6 +27,7 @@
 #include "EintragTabelle.h"
 #include "EintragZeichner.h"
 #include "Fehlernummern.h"
+#include "Formteil.h"
 #include "Latin1Texte.h"
 #include "Notiz.h"
 #include "Rueckfrage.h"
@@ -34,13 +36,8 @@
 
 namespace {
 
-QToolButton* werkzeugKnopf(QWidget* eltern, const char* name, const QRect& lage)
-{
-    QToolButton* knopf = new QToolButton(eltern);
-    knopf->setObjectName(QString::fromLatin1(name));
-    knopf->setGeometry(lage);
-    return knopf;
-}
+// The data file's extension, added to a chosen name that lacks it.
+const QString kEndung = QStringLiteral(".kbx");
 
 QAction* aktion(QObject* eltern, const char* name)
 {
@@ -58,23 +55,6 @@ void aktionBeschriften(QAction* ziel, const QString& text, const QString& menueT
     ziel->setText(menueText);
     ziel->setToolTip(tipp);
     ziel->setStatusTip(tipp);
-}
-
-// A file name as the store and the pointer file take it: in the file system's
-// encoding, so that a folder such as "Büro" can be used. For names in plain
-// ASCII these are the same bytes as their Latin-1 form.
-QByteArray dateiname(const QString& pfad)
-{
-    return QFile::encodeName(pfad);
-}
-
-// The extension rule: ".kbx" is appended to a chosen name that holds it
-// nowhere (case-sensitive). A cancelled dialog stays an empty name.
-QString mitEndung(QString name)
-{
-    if (!name.isEmpty() && !name.contains(QString::fromLatin1(".kbx")))
-        name += QString::fromLatin1(".kbx");
-    return name;
 }
 
 } // namespace
@@ -118,52 +98,42 @@ void WidgetMain::steuerelementeAnlegen()
 
     const QSizePolicy fest(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    comboTyp = new QComboBox(zentral);
-    comboTyp->setObjectName(QString::fromLatin1("comboTyp"));
+    comboTyp = formteil<QComboBox>(zentral, "comboTyp", QRect(152, 5, 130, 20));
     comboTyp->setEditable(false);
-    comboTyp->setGeometry(QRect(152, 5, 130, 20));
     comboTyp->setSizePolicy(fest);
     comboTyp->setEnabled(false);
 
-    comboAnzeigen = new QComboBox(zentral);
-    comboAnzeigen->setObjectName(QString::fromLatin1("comboAnzeigen"));
+    comboAnzeigen = formteil<QComboBox>(zentral, "comboAnzeigen", QRect(10, 5, 130, 20));
     comboAnzeigen->setEditable(false);
-    comboAnzeigen->setGeometry(QRect(10, 5, 130, 20));
     comboAnzeigen->setSizePolicy(fest);
     comboAnzeigen->setEnabled(false);
 
-    textSuche = new QLabel(zentral);
-    textSuche->setObjectName(QString::fromLatin1("textSuche"));
-    textSuche->setGeometry(QRect(439, 0, 50, 30));
+    textSuche = formteil<QLabel>(zentral, "textSuche", QRect(439, 0, 50, 30));
 
-    toolAendern = werkzeugKnopf(zentral, "toolAendern", QRect(350, 0, 30, 30));
+    toolAendern = formteil<QToolButton>(zentral, "toolAendern", QRect(350, 0, 30, 30));
     toolAendern->setIcon(QIcon(MimeSourceRegistry::fromMimeSource(QString::fromLatin1("i-k.png"))));
     toolAendern->setEnabled(false);
 
     toolSuchstringLoeschen =
-        werkzeugKnopf(zentral, "toolSuchstringLoeschen", QRect(630, 5, 20, 20));
+        formteil<QToolButton>(zentral, "toolSuchstringLoeschen", QRect(630, 5, 20, 20));
     toolSuchstringLoeschen->setEnabled(false);
 
-    lineSuche = new QLineEdit(zentral);
-    lineSuche->setObjectName(QString::fromLatin1("lineSuche"));
-    lineSuche->setGeometry(QRect(488, 5, 140, 23));
+    lineSuche = formteil<QLineEdit>(zentral, "lineSuche", QRect(488, 5, 140, 23));
     lineSuche->setSizePolicy(fest);
     lineSuche->setMaxLength(505);
     lineSuche->setFrame(true);
     lineSuche->setEnabled(false);
 
-    toolNeu = werkzeugKnopf(zentral, "toolNeu", QRect(320, 0, 30, 30));
+    toolNeu = formteil<QToolButton>(zentral, "toolNeu", QRect(320, 0, 30, 30));
     toolNeu->setIcon(QIcon(MimeSourceRegistry::fromMimeSource(QString::fromLatin1("plus-k.png"))));
     toolNeu->setEnabled(false);
 
-    toolLoeschen = werkzeugKnopf(zentral, "toolLoeschen", QRect(380, 0, 30, 30));
+    toolLoeschen = formteil<QToolButton>(zentral, "toolLoeschen", QRect(380, 0, 30, 30));
     toolLoeschen->setIcon(
         QIcon(MimeSourceRegistry::fromMimeSource(QString::fromLatin1("delete-k.png"))));
     toolLoeschen->setEnabled(false);
 
-    tableHaupt = new QTableView(zentral);
-    tableHaupt->setObjectName(QString::fromLatin1("tableHaupt"));
-    tableHaupt->setGeometry(QRect(0, 30, 660, 400));
+    tableHaupt = formteil<QTableView>(zentral, "tableHaupt", QRect(0, 30, 660, 400));
     tabelle = new EintragTabelle(tableHaupt);
     tableHaupt->setModel(tabelle);
     // Cells hold one line, cut at their edge, and keep their laid-out texts
@@ -443,7 +413,7 @@ void WidgetMain::menueDateiNeu()
     if (!aenderungenSichern())
         return;
     for (;;) {
-        const QString name = mitEndung(rueckfrage->dateinameSpeichern());
+        const QString name = mitEndung(rueckfrage->dateinameSpeichern(), kEndung);
         if (name.isEmpty())
             return;
         if (QFileInfo::exists(name)) {
@@ -468,7 +438,7 @@ void WidgetMain::menueDateiOeffnen()
 {
     if (!aenderungenSichern())
         return;
-    const QString name = mitEndung(rueckfrage->dateinameOeffnen());
+    const QString name = mitEndung(rueckfrage->dateinameOeffnen(), kEndung);
     if (name.isEmpty())
         return;
     try {
@@ -517,7 +487,7 @@ void WidgetMain::zeigerdateiSchreiben()
 
 void WidgetMain::menueDateiSpeichernUnter()
 {
-    const QString name = mitEndung(rueckfrage->dateinameSpeichern());
+    const QString name = mitEndung(rueckfrage->dateinameSpeichern(), kEndung);
     if (name.isEmpty())
         return;
     if (QFileInfo::exists(name) && rueckfrage->ueberschreiben(name) != Rueckfrage::Speichern)
@@ -577,12 +547,7 @@ void WidgetMain::kategorienDarstellen()
     const int index = qMax(comboAnzeigen->currentIndex(), 0);
     comboAnzeigen->clear();
     comboAnzeigen->addItem(QString::fromLatin1("ALLE"));
-    for (int i = 0; i < kKategorieAnzahl; ++i) {
-        const char* name = kategorien->slot[i];
-        if (name[0] == '\0')
-            break;
-        comboAnzeigen->addItem(QString::fromLatin1(name, qstrnlen(name, kKategorieLaenge)));
-    }
+    comboAnzeigen->addItems(kategorieNamen(kategorien));
     comboAnzeigen->setCurrentIndex(comboAnzeigen->count() > index ? index : 0);
 }
 
@@ -699,7 +664,7 @@ std::optional<int> WidgetMain::gewaehlteNummer() const
     return aktuell.siblingAtColumn(0).data().toString().toInt(nullptr, 10);
 }
 
-bool WidgetMain::schreibblockAendern(const std::function<void()>& aufruf)
+bool WidgetMain::schreibblockAufrufen(const std::function<void()>& aufruf)
 {
     try {
         aufruf();
@@ -707,6 +672,13 @@ bool WidgetMain::schreibblockAendern(const std::function<void()>& aufruf)
         fehlermeldungAusgeben(fehler);
         return false;
     }
+    return true;
+}
+
+bool WidgetMain::schreibblockAendern(const std::function<void()>& aufruf)
+{
+    if (!schreibblockAufrufen(aufruf))
+        return false;
     datenGeaendert();
     return true;
 }
@@ -839,20 +811,12 @@ void WidgetMain::menueDateiExport()
 // An export changes nothing but its file: a failure is only reported.
 void WidgetMain::startExportCsv(QString pfad)
 {
-    try {
-        schreibblock.exportToCsv(dateiname(pfad).constData());
-    } catch (int fehler) {
-        fehlermeldungAusgeben(fehler);
-    }
+    schreibblockAufrufen([&] { schreibblock.exportToCsv(dateiname(pfad).constData()); });
 }
 
 void WidgetMain::startExportXml(QString pfad)
 {
-    try {
-        schreibblock.exportToXml(dateiname(pfad).constData());
-    } catch (int fehler) {
-        fehlermeldungAusgeben(fehler);
-    }
+    schreibblockAufrufen([&] { schreibblock.exportToXml(dateiname(pfad).constData()); });
 }
 
 void WidgetMain::menueHilfeHilfe()

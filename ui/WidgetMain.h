@@ -121,9 +121,11 @@ private:
     // The editor's result into the store: a new entry, or the change of
     // entry id.
     void eingabeUebernehmen(std::unique_ptr<DialogEingabe> dialog, std::optional<int> id);
-    // One command's change of the store. An error number is shown and ends
-    // the command with store, state and table as they were (false); else
-    // the data are marked as changed.
+    // One store call of a command. An error number is shown and ends the
+    // command with store, state and table as they were (false).
+    bool schreibblockAufrufen(const std::function<void()>& aufruf);
+    // The same for a call that changes the store: on success the data are
+    // marked as changed.
     bool schreibblockAendern(const std::function<void()>& aufruf);
 
 private slots:
