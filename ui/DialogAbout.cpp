@@ -54,10 +54,12 @@ void DialogAbout::languageChange()
 {
     setWindowTitle(tr("About Kolibrax"));
     groupBox1->setTitle(tr("Kolibrax v1.0"));
+    // The logo lies over the right part of the label, level with the
+    // developers' names: those lines are kept short enough to end before it.
     labelAboutText->setText(
         tr("Plattformunabhängige High End Profi-Notizverwaltung mit Kolibri Kolibrax.<br><br>"
            "<font color=\"#999999\"><b>Entwickelt von:</b></font><br>"
-           "(das Kolibrax-Team<br>&amp; seine Mitwirkenden)<br><br>"
+           "(das<br>Kolibrax-Team<br>&amp; seine<br>Mitwirkenden)<br><br>"
            "<font color=\"#999999\"><b>Initiiert durch:</b></font><br>"
            "das Kolibrax-Team<br><br>"
            "<a href=\"http://www.example.org/\">http://www.example.org/</a>"));

@@ -131,6 +131,9 @@ void DialogExport::sucheDatei()
 
 void DialogExport::changeArt()
 {
+    // Every slot leaves exportArt naming the checked kind, so before the
+    // click it is the kind that the name in the field belongs to.
+    const int vorher = exportArt;
     const QString endung = artUebernehmen();
     QString name = lineDateiname->text();
     if (name.isEmpty())
@@ -155,8 +158,12 @@ void DialogExport::changeArt()
         lineDateiname->setText(name);
         return;
     }
-    // Cancelled: back to the other kind, the name as it was. Checking a
-    // button from here is no click, so this slot does not run again.
+    // Cancelled: the name stays as it was, and so must its kind. A click on
+    // the kind already checked changed nothing; a switch goes back to the
+    // other kind. Checking a button from here is no click, so this slot
+    // does not run again.
+    if (exportArt == vorher)
+        return;
     if (radioExportArtCSV->isChecked()) {
         exportArt = kXml;
         radioExportArtXML->setChecked(true);

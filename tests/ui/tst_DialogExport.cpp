@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -122,7 +124,8 @@ private slots:
     void artWechseln();
     void artWechselnVorhandeneDateien_data();
     void artWechselnVorhandeneDateien();
-    void gleicheArtNochmals();
+    void abbrechenNachKlick_data();
+    void abbrechenNachKlick();
     void exportGleicheBytes_data();
     void exportGleicheBytes();
     void exportInsLeere_data();
@@ -438,20 +441,59 @@ void tst_DialogExport::artWechselnVorhandeneDateien()
         QCOMPARE(inhalt(ordner->pfad(datei)), datei.toLatin1());
 }
 
-void tst_DialogExport::gleicheArtNochmals()
+void tst_DialogExport::abbrechenNachKlick_data()
 {
-    // A name confirmed with "Speichern" is asked about again by a click on
-    // the kind already checked; "Abbrechen" then checks the other one.
-    const QString ziel = ordner->pfad("a.CSV");
-    QVERIFY(schreiben(ziel, "alt"));
+    QTest::addColumn<bool>("xml");      // the kind the name is chosen for
+    QTest::addColumn<bool>("klickXml"); // the radio button then clicked
+
+    QTest::newRow("XML, nochmals XML") << true << true;
+    QTest::newRow("CSV, nochmals CSV") << false << false;
+    QTest::newRow("CSV, dann XML") << false << true;
+    QTest::newRow("XML, dann CSV") << true << false;
+}
+
+void tst_DialogExport::abbrechenNachKlick()
+{
+    QFETCH(bool, xml);
+    QFETCH(bool, klickXml);
+
+    // A click on either kind, answered with "Abbrechen", leaves the kind of
+    // the name in the field checked: a switch goes back, a click on the
+    // kind already checked keeps it. OK then writes that kind.
+    const QString ziel = ordner->pfad(xml ? "liste.xml" : "liste.CSV");
+    const QString andere = ordner->pfad(klickXml ? "liste.xml" : "liste.CSV");
+    QVERIFY(schreiben(ordner->pfad("liste.xml"), "alt"));
+    QVERIFY(schreiben(ordner->pfad("liste.CSV"), "alt"));
     auto d = dialogMachen();
-    waehlen(d.get(), ziel, {S});
-    frage->ueberschreibenAntworten << A;
-    d->radioExportArtCSV->click();
-    QCOMPARE(frage->ueberschreibenPfade, QStringList({ziel, ziel}));
-    QVERIFY(d->radioExportArtXML->isChecked());
-    QCOMPARE(d->exportArt, int(DialogExport::kXml));
+    auto klicken = [](QRadioButton* knopf) {
+        QStyleOptionButton option;
+        option.initFrom(knopf);
+        option.text = knopf->text();
+        const QRect feld =
+            knopf->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, knopf);
+        QTest::mouseClick(knopf, Qt::LeftButton, Qt::NoModifier, feld.center());
+    };
+    if (xml)
+        klicken(d->radioExportArtXML);
+    QCOMPARE(d->radioExportArtXML->isChecked(), xml);
+    waehlen(d.get(), ordner->pfad("liste"), {S});
     QCOMPARE(d->lineDateiname->text(), ziel);
+
+    frage->ueberschreibenAntworten << A;
+    klicken(klickXml ? d->radioExportArtXML : d->radioExportArtCSV);
+    QCOMPARE(frage->ueberschreibenPfade, QStringList({ziel, andere}));
+    QVERIFY(frage->ueberschreibenAntworten.isEmpty());
+    QCOMPARE(d->lineDateiname->text(), ziel);
+    QCOMPARE(d->radioExportArtXML->isChecked(), xml);
+    QCOMPARE(d->radioExportArtCSV->isChecked(), !xml);
+    QCOMPARE(d->exportArt, int(xml ? DialogExport::kXml : DialogExport::kCsv));
+
+    QTest::mouseClick(d->buttonOk, Qt::LeftButton);
+    QCOMPARE(w->aufrufe, QStringList({(xml ? "xml:" : "csv:") + ziel}));
+    const QByteArray geschrieben = inhalt(ziel);
+    QCOMPARE(geschrieben, storeExport(xml));
+    QCOMPARE(geschrieben.startsWith("<?xml"), xml);
+    QCOMPARE(inhalt(ordner->pfad(xml ? "liste.CSV" : "liste.xml")), QByteArray("alt"));
 }
 
 void tst_DialogExport::exportGleicheBytes_data()

@@ -61,6 +61,8 @@ private slots:
     void aboutDialog();
     void aboutBilder_data();
     void aboutBilder();
+    void aboutTextNebenLogo_data();
+    void aboutTextNebenLogo();
 
 private:
     std::unique_ptr<Widgetbilanz> bilanz;
@@ -235,7 +237,10 @@ void tst_HilfeAbout::aboutDialog()
         QStringLiteral("<font color=\"#999999\"><b>Entwickelt von:</b></font><br>(")));
     QVERIFY(bloecke[1].contains(QStringLiteral("<br>&amp; ")));
     QVERIFY(bloecke[1].endsWith(QLatin1Char(')')));
-    QVERIFY(bloecke[1].contains(QStringLiteral("das Kolibrax-Team")));
+    // Short lines: the logo lies over the right part of the names.
+    QCOMPARE(bloecke[1],
+             QStringLiteral("<font color=\"#999999\"><b>Entwickelt von:</b></font>"
+                            "<br>(das<br>Kolibrax-Team<br>&amp; seine<br>Mitwirkenden)"));
     QCOMPARE(bloecke[2], QStringLiteral("<font color=\"#999999\"><b>Initiiert durch:</b></font>"
                                         "<br>das Kolibrax-Team"));
     QCOMPARE(bloecke[3], QStringLiteral("<a href=\"http://www.example.org/\">"
@@ -293,6 +298,75 @@ void tst_HilfeAbout::aboutBilder()
     QCOMPARE(qAlpha(ist.pixel(0, 0)), 0);
     QVERIFY(qAlpha(ist.pixel(lage.width() / 2, lage.height() / 2)) > 0 ||
             qAlpha(ist.pixel(lage.width() / 3, lage.height() / 2)) > 0);
+}
+
+void tst_HilfeAbout::aboutTextNebenLogo_data()
+{
+    // The font of the platform, and one size either side of it as other
+    // desktops give it.
+    QTest::addColumn<int>("punkte");
+    QTest::newRow("Schrift der Plattform") << 0;
+    QTest::newRow("8 Punkt") << 8;
+    QTest::newRow("10 Punkt") << 10;
+}
+
+void tst_HilfeAbout::aboutTextNebenLogo()
+{
+    QFETCH(int, punkte);
+
+    DialogAbout d;
+    if (punkte > 0) {
+        QFont schrift = d.font();
+        schrift.setPointSize(punkte);
+        d.setFont(schrift);
+    }
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QLabel* text = d.labelAboutText;
+    if (punkte > 0)
+        QCOMPARE(text->font().pointSize(), punkte);
+
+    // The logo lies above the right part of the text's label; the text as
+    // the label paints it with its own font must leave that place free.
+    const QRect logo = d.imageOmbr->geometry().translated(-text->pos());
+    QVERIFY(text->rect().intersects(logo));
+    const QImage tinte = gemalt(text);
+
+    // Each text line is a run of pixel rows with ink; a line must not reach
+    // the logo's left edge in the rows that the logo covers.
+    int zeilen = 0;
+    QStringList unterLogo;
+    int oben = -1;
+    int rechtsImLogo = -1;
+    for (int y = 0; y <= tinte.height(); ++y) {
+        int rechts = -1;
+        for (int x = 0; y < tinte.height() && x < tinte.width(); ++x) {
+            if (qAlpha(tinte.pixel(x, y)) > 0)
+                rechts = x;
+        }
+        if (rechts >= 0) {
+            if (oben < 0)
+                oben = y;
+            if (y >= logo.top() && y <= logo.bottom())
+                rechtsImLogo = qMax(rechtsImLogo, rechts);
+            continue;
+        }
+        if (oben < 0)
+            continue;
+        ++zeilen;
+        if (rechtsImLogo >= logo.left())
+            unterLogo
+                << QStringLiteral("rows %1..%2 reach x %3").arg(oben).arg(y - 1).arg(rechtsImLogo);
+        oben = -1;
+        rechtsImLogo = -1;
+    }
+    QVERIFY2(zeilen >= 5, "the label paints its text");
+    QVERIFY2(unterLogo.isEmpty(),
+             qPrintable(QStringLiteral("text under the logo at x %1, rows %2..%3: ")
+                            .arg(logo.left())
+                            .arg(logo.top())
+                            .arg(logo.bottom()) +
+                        unterLogo.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(tst_HilfeAbout)
