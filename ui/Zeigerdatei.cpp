@@ -79,10 +79,11 @@ bool Zeigerdatei::lesen(QString& pfad)
 
 void Zeigerdatei::schreiben(const QString& pfad)
 {
-    // The start takes the last line as the path, so a path with a line end
-    // would reopen another file; the previous pointer is kept instead.
+    // The start takes the last line as the path, so a path with a line feed
+    // would reopen another file; the previous pointer is kept instead. A
+    // carriage return ends no line there and comes back as it was.
     const QByteArray bytes = QFile::encodeName(pfad);
-    if (bytes.contains('\n') || bytes.contains('\r'))
+    if (bytes.contains('\n'))
         return;
     // Never through a link: it would cut whatever file it points to. Cut only
     // once it is known to be a regular file.

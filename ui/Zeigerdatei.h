@@ -19,7 +19,6 @@ public:
     static bool lesen(QString& pfad);
 
     // Rewrites the file with `pfad`; every failure is silent. A path with a
-    // line feed or carriage return is not written: the file keeps the
-    // previous one.
+    // line feed is not written: the file keeps the previous one.
     static void schreiben(const QString& pfad);
 };

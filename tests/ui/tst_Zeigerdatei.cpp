@@ -144,7 +144,6 @@ void tst_Zeigerdatei::zeilenendeImPfad_data()
     QTest::addColumn<QString>("pfad");
 
     QTest::newRow("Zeilenvorschub") << QStringLiteral("neu\nandere.kbx");
-    QTest::newRow("Wagenruecklauf") << QStringLiteral("neu\randere.kbx");
     QTest::newRow("beide") << QStringLiteral("neu\r\nandere.kbx");
     QTest::newRow("am Ende") << QStringLiteral("neu.kbx\n");
 }
@@ -162,9 +161,14 @@ void tst_Zeigerdatei::zeilenendeImPfad()
     Zeigerdatei::schreiben(pfad);
     QCOMPARE(inhalt(QStringLiteral("Kolibrax.dat")), QByteArray("alt.kbx"));
 
-    // An ordinary path after it is written as before.
+    // An ordinary path after it is written as before, and so is one with a
+    // carriage return alone, which reads back whole.
     Zeigerdatei::schreiben(QStringLiteral("neu.kbx"));
     QCOMPARE(inhalt(QStringLiteral("Kolibrax.dat")), QByteArray("neu.kbx"));
+    Zeigerdatei::schreiben(QStringLiteral("neu\randere.kbx"));
+    QString gelesen;
+    QVERIFY(Zeigerdatei::lesen(gelesen));
+    QCOMPARE(gelesen, QStringLiteral("neu\randere.kbx"));
 }
 
 // "Speichern unter..." with a line feed in the name: the save succeeds under
