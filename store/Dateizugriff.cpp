@@ -34,8 +34,8 @@ Dateizugriff& zugriff()
 
 Dateizugriff Dateizugriff::system()
 {
-    return {sysSchreibbar, sysOeffnen, ::write,  ::fchmod,
-            ::fsync,       ::close,    ::rename, sysOrdnerSynchronisieren};
+    return {sysSchreibbar, sysOeffnen, ::write, ::fstat,  ::fchown,
+            ::fchmod,      ::fsync,    ::close, ::rename, sysOrdnerSynchronisieren};
 }
 
 const Dateizugriff& Dateizugriff::aktuell()

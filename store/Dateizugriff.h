@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <sys/types.h>
 
+struct stat;
+
 // The system calls through which every file is written (the data file, also
 // when it is created, and the exports). A test replaces them to make any one
 // call fail; a benchmark may replace the fsyncs to time the rest on its own.
@@ -13,6 +15,9 @@ struct Dateizugriff
     int (*schreibbar)(const char* pfad);
     int (*oeffnen)(const char* pfad, int flags, mode_t modus);
     ssize_t (*schreiben)(int fd, const void* daten, std::size_t anzahl);
+    // The new file's own owner and group, to compare with the old file's.
+    int (*abfragen)(int fd, struct stat* info);
+    int (*eigentuemerSetzen)(int fd, uid_t eigentuemer, gid_t gruppe);
     int (*rechteSetzen)(int fd, mode_t modus);
     int (*synchronisieren)(int fd);
     int (*schliessen)(int fd);

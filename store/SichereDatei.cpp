@@ -42,6 +42,19 @@ bool zielAufloesen(std::string& pfad, struct stat& info, bool& vorhanden)
     return false;
 }
 
+// Only root may give a file away, but anyone may set a group of their own:
+// a file shared through a group stays in it when another member saves it,
+// so that its owner, a member too, can still save it. What cannot be set
+// stays as the new file got it; the save goes on.
+void eigentuemerUebernehmen(const Dateizugriff& z, int fd, const struct stat& frisch,
+                            const struct stat& alt)
+{
+    if (frisch.st_uid != alt.st_uid && z.eigentuemerSetzen(fd, alt.st_uid, alt.st_gid) == 0)
+        return;
+    if (frisch.st_gid != alt.st_gid)
+        z.eigentuemerSetzen(fd, static_cast<uid_t>(-1), alt.st_gid);
+}
+
 std::string zufallsTeil()
 {
     static unsigned long zaehler = 0;
@@ -116,12 +129,12 @@ void SichereDatei::oeffnen(const char* pfad)
         throw fehler;
     tempDa = true;
     if (vorhanden) {
-        // The new file takes the old one's owner (where we may) and its mode.
-        if (info.st_uid != ::geteuid() || info.st_gid != ::getegid()) {
-            if (::fchown(fd, info.st_uid, info.st_gid) != 0) {
-                // Not ours to give away; the file then stays ours.
-            }
-        }
+        // The new file takes the old one's owner and group, as far as we may
+        // set them, and then its mode (a change of owner may clear bits).
+        struct stat frisch = {};
+        if (z.abfragen(fd, &frisch) != 0)
+            scheitern();
+        eigentuemerUebernehmen(z, fd, frisch, info);
         if (z.rechteSetzen(fd, info.st_mode & 07777) != 0)
             scheitern();
     }

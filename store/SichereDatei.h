@@ -9,8 +9,11 @@
 // rename only after every write, the fsync and the close have succeeded.
 // A target that exists but is no regular file (a device, a FIFO) cannot be
 // replaced and is written in place. A target that the caller may not write
-// is refused, although the rename would replace it. Every failure throws the error number
-// given to the constructor; an unfinished temporary file is removed.
+// is refused, although the rename would replace it. A replaced file's mode
+// is kept, and its owner and group as far as the caller may set them (the
+// group alone when the owner cannot be kept). Every failure throws the
+// error number given to the constructor; an unfinished temporary file is
+// removed.
 class SichereDatei
 {
 public:

@@ -12,7 +12,8 @@ namespace {
 const char* const kName = "Kolibrax.dat";
 
 // Non-blocking, so that opening a FIFO cannot hang; -1 for anything but a
-// regular file.
+// regular file. The check is made on the opened descriptor, so that nothing
+// can be swapped in between.
 int regulaerOeffnen(int modus)
 {
     const int fd = ::open(kName, modus | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
@@ -78,12 +79,18 @@ bool Zeigerdatei::lesen(QString& pfad)
 
 void Zeigerdatei::schreiben(const QString& pfad)
 {
-    // Truncated only once it is known to be a regular file.
-    const int fd = regulaerOeffnen(O_WRONLY | O_CREAT);
+    // The start takes the last line as the path, so a path with a line feed
+    // would reopen another file; the previous pointer is kept instead. A
+    // carriage return ends no line there and comes back as it was.
+    const QByteArray bytes = QFile::encodeName(pfad);
+    if (bytes.contains('\n'))
+        return;
+    // Never through a link: it would cut whatever file it points to. Cut only
+    // once it is known to be a regular file.
+    const int fd = regulaerOeffnen(O_WRONLY | O_CREAT | O_NOFOLLOW);
     if (fd < 0)
         return;
     if (::ftruncate(fd, 0) == 0) {
-        const QByteArray bytes = QFile::encodeName(pfad);
         const char* rest = bytes.constData();
         qsizetype offen = bytes.size();
         while (offen > 0) {

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,36 +34,52 @@ struct Stoerung
     static inline bool ohneFortschritt = false; // a failing write returns 0, not -1
     static inline std::size_t hoechstens = static_cast<std::size_t>(-1);
     static inline int schreibAufrufe = 0;
+    static inline const char* getroffen = ""; // the call that failed
 
-    static bool trifft()
+    static bool trifft(const char* aufruf)
     {
         if (++zaehler != fehlerBei)
             return false;
         erreicht = true;
+        getroffen = aufruf;
         errno = EIO;
         return true;
     }
     static int schreibbar(const char* p)
     {
-        return trifft() ? -1 : ::faccessat(AT_FDCWD, p, W_OK, AT_EACCESS);
+        return trifft("schreibbar") ? -1 : ::faccessat(AT_FDCWD, p, W_OK, AT_EACCESS);
     }
-    static int oeffnen(const char* p, int f, mode_t m) { return trifft() ? -1 : ::open(p, f, m); }
+    static int oeffnen(const char* p, int f, mode_t m)
+    {
+        return trifft("oeffnen") ? -1 : ::open(p, f, m);
+    }
     static ssize_t schreiben(int fd, const void* d, std::size_t n)
     {
         ++schreibAufrufe;
-        if (trifft())
+        if (trifft("schreiben"))
             return ohneFortschritt ? 0 : -1;
         return ::write(fd, d, std::min(n, hoechstens));
     }
-    static int rechte(int fd, mode_t m) { return trifft() ? -1 : ::fchmod(fd, m); }
-    static int sync(int fd) { return trifft() ? -1 : ::fsync(fd); }
+    static int abfragen(int fd, struct stat* info)
+    {
+        return trifft("abfragen") ? -1 : ::fstat(fd, info);
+    }
+    static int eigentuemer(int fd, uid_t u, gid_t g)
+    {
+        return trifft("eigentuemerSetzen") ? -1 : ::fchown(fd, u, g);
+    }
+    static int rechte(int fd, mode_t m) { return trifft("rechteSetzen") ? -1 : ::fchmod(fd, m); }
+    static int sync(int fd) { return trifft("synchronisieren") ? -1 : ::fsync(fd); }
     static int schliessen(int fd)
     {
         // A failing close still releases the descriptor, as on Linux.
         const int r = ::close(fd);
-        return trifft() ? -1 : r;
+        return trifft("schliessen") ? -1 : r;
     }
-    static int umbenennen(const char* a, const char* b) { return trifft() ? -1 : ::rename(a, b); }
+    static int umbenennen(const char* a, const char* b)
+    {
+        return trifft("umbenennen") ? -1 : ::rename(a, b);
+    }
 };
 
 class MitStoerung
@@ -75,10 +92,13 @@ public:
         Stoerung::erreicht = false;
         Stoerung::hoechstens = hoechstens;
         Stoerung::schreibAufrufe = 0;
+        Stoerung::getroffen = "";
         Dateizugriff z = Dateizugriff::system();
         z.schreibbar = Stoerung::schreibbar;
         z.oeffnen = Stoerung::oeffnen;
         z.schreiben = Stoerung::schreiben;
+        z.abfragen = Stoerung::abfragen;
+        z.eigentuemerSetzen = Stoerung::eigentuemer;
         z.rechteSetzen = Stoerung::rechte;
         z.synchronisieren = Stoerung::sync;
         z.schliessen = Stoerung::schliessen;
@@ -172,9 +192,9 @@ TEST_F(Sicher, FehlerBeiJedemAufrufLaesstDieAlteDatei)
                 ::stat(ziel.c_str(), &info);
                 EXPECT_EQ(info.st_mode & 07777, 0640u);
             }
-            // The write check, open, fchmod, the writes, fsync, close and
-            // rename were each hit.
-            EXPECT_GE(n, 8) << a.name;
+            // The write check, open, fstat, fchmod, the writes, fsync, close
+            // and rename were each hit.
+            EXPECT_GE(n, 9) << a.name;
         }
         ::unlink(ziel.c_str());
     }
@@ -284,6 +304,37 @@ constexpr uid_t kNobody = 65534;
 constexpr int kKeinWechsel = 2;
 constexpr int kOrdnerFremd = 3;
 
+struct Benutzer
+{
+    uid_t uid;
+    gid_t gid;                  // the primary group, which a new file gets
+    std::vector<gid_t> weitere; // supplementary groups
+};
+
+// Runs aufruf in a child, as benutzer when given (root only), and returns
+// the child's exit code: the error number, 0, kKeinWechsel, kOrdnerFremd, or
+// -1 when it did not exit.
+int imKind(const Benutzer* benutzer, const std::string& ordner, const std::function<void()>& aufruf)
+{
+    const pid_t kind = ::fork();
+    if (kind < 0)
+        return -1;
+    if (kind == 0) {
+        if (benutzer) {
+            if (::setgroups(benutzer->weitere.size(), benutzer->weitere.data()) != 0 ||
+                ::setgid(benutzer->gid) != 0 || ::setuid(benutzer->uid) != 0 || ::setuid(0) == 0)
+                ::_exit(kKeinWechsel);
+        }
+        if (::access(ordner.c_str(), W_OK | X_OK) != 0)
+            ::_exit(kOrdnerFremd);
+        ::_exit(fehlerVon(aufruf));
+    }
+    int status = 0;
+    if (::waitpid(kind, &status, 0) != kind || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
 struct Schutzfall
 {
     const char* name;
@@ -330,26 +381,15 @@ TEST_F(Sicher, SchreibgeschuetzteDateiWirdNichtErsetzt)
                 ASSERT_EQ(::symlink("ziel", verweis.c_str()), 0);
             }
             const std::string pfadDesAufrufs = f.verweis ? verweis : ziel;
-            const pid_t kind = ::fork();
-            ASSERT_GE(kind, 0);
-            if (kind == 0) {
-                if (root) {
-                    ::setgroups(0, nullptr);
-                    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0 || ::setuid(0) == 0)
-                        ::_exit(kKeinWechsel);
-                }
-                if (::access(ordner.pfad.c_str(), W_OK | X_OK) != 0)
-                    ::_exit(kOrdnerFremd);
-                ::_exit(fehlerVon([&] { a.aufruf(neu, pfadDesAufrufs.c_str()); }));
-            }
-            int status = 0;
-            ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-            ASSERT_TRUE(WIFEXITED(status));
-            if (WEXITSTATUS(status) == kKeinWechsel)
+            const Benutzer niemand{kNobody, kNobody, {}};
+            const int ergebnis = imKind(root ? &niemand : nullptr, ordner.pfad,
+                                        [&] { a.aufruf(neu, pfadDesAufrufs.c_str()); });
+            ASSERT_NE(ergebnis, -1);
+            if (ergebnis == kKeinWechsel)
                 GTEST_SKIP() << "cannot switch to user nobody (65534) in a child process";
-            if (WEXITSTATUS(status) == kOrdnerFremd)
+            if (ergebnis == kOrdnerFremd)
                 GTEST_SKIP() << "user nobody cannot reach " << ordner.pfad;
-            EXPECT_EQ(WEXITSTATUS(status), f.erlaubt ? 0 : a.fehler);
+            EXPECT_EQ(ergebnis, f.erlaubt ? 0 : a.fehler);
             EXPECT_TRUE(lesen(ziel) == (f.erlaubt ? neuesBild : altBild));
             struct stat info = {};
             ASSERT_EQ(::lstat(ziel.c_str(), &info), 0);
@@ -365,6 +405,138 @@ TEST_F(Sicher, SchreibgeschuetzteDateiWirdNichtErsetzt)
             ::unlink(ziel.c_str());
         }
     }
+}
+
+namespace {
+// Two users who share a group, and one outside it; each has a primary group
+// of their own, which a new file would get.
+constexpr gid_t kGeteilt = 64010;
+const Benutzer kEigentuemer{64001, 64011, {kGeteilt}};
+const Benutzer kMitglied{64002, 64012, {kGeteilt}};
+const Benutzer kAussen{64003, 64013, {}};
+
+struct Gruppenschritt
+{
+    const char* name;
+    const Benutzer& wer;
+    mode_t modusVorher; // 0: as the step before left it
+    int fehler;
+    uid_t eigentuemer; // of the file afterwards
+    gid_t gruppe;
+    mode_t modus;
+};
+
+const Gruppenschritt kGruppenschritte[] = {
+    // Not her file: it becomes hers, but keeps its group and mode...
+    {"Mitglied speichert", kMitglied, 0660, 0, 64002, kGeteilt, 0660},
+    // ...so that the owner, a member too, can still save it.
+    {"Eigentuemer speichert danach", kEigentuemer, 0, 0, 64001, kGeteilt, 0660},
+    {"Aussenstehender ohne Recht", kAussen, 0, 110, 64001, kGeteilt, 0660},
+    // A group that the saver may not set gives way to his own; the save stands.
+    {"Aussenstehender, fuer alle beschreibbar", kAussen, 0666, 0, 64003, 64013, 0666},
+};
+} // namespace
+
+// A data file shared through a group, in a folder that all of them may write.
+TEST_F(Sicher, GeteilteDateiBehaeltGruppeUndRechte)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can save as the users of a shared group";
+    ASSERT_EQ(::chmod(ordner.pfad.c_str(), 0777), 0);
+    ASSERT_EQ(::chown(pfad.c_str(), kEigentuemer.uid, kGeteilt), 0);
+    bool mitNeu = true;
+    for (const Gruppenschritt& g : kGruppenschritte) {
+        SCOPED_TRACE(g.name);
+        if (g.modusVorher != 0) {
+            ASSERT_EQ(::chmod(pfad.c_str(), g.modusVorher), 0);
+        }
+        const std::string vorher = lesen(pfad);
+        Schreibblock& s = mitNeu ? neu : alt;
+        const int ergebnis = imKind(&g.wer, ordner.pfad, [&] { s.dateiSpeichern(pfad.c_str()); });
+        ASSERT_NE(ergebnis, -1);
+        if (ergebnis == kKeinWechsel)
+            GTEST_SKIP() << "cannot switch users in a child process";
+        if (ergebnis == kOrdnerFremd)
+            GTEST_SKIP() << "the users cannot reach " << ordner.pfad;
+        EXPECT_EQ(ergebnis, g.fehler);
+        EXPECT_TRUE(lesen(pfad) == (g.fehler ? vorher : (mitNeu ? neuBild : altBild)));
+        if (g.fehler == 0)
+            mitNeu = !mitNeu;
+        struct stat info = {};
+        ASSERT_EQ(::lstat(pfad.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(info.st_uid, g.eigentuemer);
+        EXPECT_EQ(info.st_gid, g.gruppe);
+        EXPECT_EQ(info.st_mode & 07777, g.modus);
+        EXPECT_EQ(ordner.inhalt(), "daten.kbx ");
+    }
+}
+
+// Root saving another user's file gives it back: a failing fstat fails the
+// save like any call, a failing chown does not; the file then has what could
+// be set, the group alone.
+TEST_F(Sicher, FehlerBeimEigentuemerwechsel)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file away";
+    bool eigentuemerGetroffen = false;
+    for (int n = 1;; ++n) {
+        ASSERT_LT(n, 100);
+        schreiben(pfad, altBild);
+        ASSERT_EQ(::chown(pfad.c_str(), kEigentuemer.uid, kGeteilt), 0);
+        ASSERT_EQ(::chmod(pfad.c_str(), 0660), 0);
+        int fehler;
+        std::string getroffen;
+        {
+            MitStoerung st(n);
+            fehler = fehlerVon([&] { neu.dateiSpeichern(pfad.c_str()); });
+            getroffen = Stoerung::erreicht ? Stoerung::getroffen : "";
+        }
+        SCOPED_TRACE("Aufruf " + std::to_string(n) + " " + getroffen);
+        struct stat info = {};
+        ASSERT_EQ(::stat(pfad.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0660u);
+        EXPECT_EQ(info.st_gid, kGeteilt);
+        EXPECT_EQ(ordner.inhalt(), "daten.kbx ");
+        if (getroffen == "eigentuemerSetzen") {
+            eigentuemerGetroffen = true;
+            EXPECT_EQ(fehler, 0);
+            EXPECT_TRUE(lesen(pfad) == neuBild);
+            EXPECT_EQ(info.st_uid, 0u);
+            continue;
+        }
+        EXPECT_EQ(info.st_uid, kEigentuemer.uid);
+        if (getroffen.empty()) {
+            EXPECT_EQ(fehler, 0);
+            EXPECT_TRUE(lesen(pfad) == neuBild);
+            break;
+        }
+        EXPECT_EQ(fehler, 110);
+        EXPECT_TRUE(lesen(pfad) == altBild);
+    }
+    EXPECT_TRUE(eigentuemerGetroffen);
+}
+
+// In a folder that hands its group to every new file, a file of another
+// group that the saver may set keeps that group.
+TEST_F(Sicher, GruppeBleibtImOrdnerMitGruppenvorgabe)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give the folder a group of its own";
+    ASSERT_EQ(::chown(ordner.pfad.c_str(), 0, kGeteilt), 0);
+    ASSERT_EQ(::chmod(ordner.pfad.c_str(), 02770), 0);
+    ASSERT_EQ(::chown(pfad.c_str(), 0, 0), 0);
+    ASSERT_EQ(::chmod(pfad.c_str(), 0640), 0);
+    neu.dateiSpeichern(pfad.c_str());
+    struct stat info = {};
+    ASSERT_EQ(::stat(pfad.c_str(), &info), 0);
+    EXPECT_TRUE(lesen(pfad) == neuBild);
+    EXPECT_EQ(info.st_gid, 0u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    // A file new to the folder takes the folder's group.
+    alt.dateiSpeichern((ordner / "frisch.kbx").c_str());
+    ASSERT_EQ(::stat((ordner / "frisch.kbx").c_str(), &info), 0);
+    EXPECT_EQ(info.st_gid, kGeteilt);
 }
 
 TEST_F(Sicher, SonderdateiWirdAnOrtUndStelleBeschrieben)
