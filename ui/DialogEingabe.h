@@ -96,6 +96,12 @@ protected slots:
 
 private:
     QString notizfeldText() const;
+    // Cuts the note field's last change down so that the text fits.
+    void notizKuerzen(const QString& text);
 
     std::unique_ptr<tZeitpunkt> eigenerZeitpunkt;
+    // The note field's last change: what was typed, pasted or set lies
+    // from aenderungAnfang up to aenderungEnde.
+    int aenderungAnfang = 0;
+    int aenderungEnde = -1;
 };
