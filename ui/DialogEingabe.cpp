@@ -202,6 +202,7 @@ void DialogEingabe::resizeEvent(QResizeEvent* aenderung)
         lineTitel->setText(titelText);
         lineName->setText(nameText);
         textNotiz->setPlainText(notizText);
+        gezeigteNotiz = notizfeldText();
         lineStrasse->setText(strasseText);
         lineStadt->setText(stadtText);
         linePLZ->setText(plzText);
@@ -279,7 +280,11 @@ void DialogEingabe::insert()
 
     titelText = lineTitel->text();
     nameText = lineName->text();
-    notizText = notizfeldText();
+    // An untouched note goes back as stored, cut as shown: the field shows
+    // a CR as a line break of its own and would hand back an LF.
+    const QString notiz = notizfeldText();
+    notizText =
+        gezeigteNotiz && notiz == *gezeigteNotiz ? ersteZeichen(notizText, kNotizLaenge) : notiz;
     strasseText = lineStrasse->text();
     stadtText = lineStadt->text();
     plzText = linePLZ->text();

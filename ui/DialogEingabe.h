@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "tKategorie.h"
 #include "tZeitpunkt.h"
@@ -104,4 +105,6 @@ private:
     // from aenderungAnfang up to aenderungEnde.
     int aenderungAnfang = 0;
     int aenderungEnde = -1;
+    // The note field's text as an edit first showed it.
+    std::optional<QString> gezeigteNotiz;
 };

@@ -60,6 +60,8 @@ private slots:
     void notizfeldGrenze();
     void notizGenau_data();
     void notizGenau();
+    void notizUnberuehrt_data();
+    void notizUnberuehrt();
     void schliessen_data();
     void schliessen();
     void groesseAendern();
@@ -538,6 +540,42 @@ void tst_DialogEingabe::notizGenau()
     d->notizText = gespeichert;
     zeigen(1, 1);
     QCOMPARE(d->textNotiz->toPlainText().size(), zurueck.size());
+    d->buttonOk->click();
+    QCOMPARE(d->eingabeOk, 1);
+    QCOMPARE(d->notizText, zurueck);
+}
+
+void tst_DialogEingabe::notizUnberuehrt_data()
+{
+    QTest::addColumn<QString>("gespeichert");
+    QTest::addColumn<QString>("gezeigt");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("zurueck");
+
+    // The field shows a CR, alone or before an LF, as one line break.
+    const QString x(494, QLatin1Char('x'));
+    QTest::newRow("unberuehrt") << "a\r\nb\rc"
+                                << "a\nb\nc" << QString() << "a\r\nb\rc";
+    QTest::newRow("unberuehrt, auf 495 gekuerzt") << x + "\r\nyy" << x + "\n"
+                                                  << QString() << x + "\r";
+    QTest::newRow("getippt") << "a\r\nb"
+                             << "a\nb"
+                             << "!"
+                             << "a\nb!";
+}
+
+void tst_DialogEingabe::notizUnberuehrt()
+{
+    QFETCH(QString, gespeichert);
+    QFETCH(QString, gezeigt);
+    QFETCH(QString, getippt);
+    QFETCH(QString, zurueck);
+
+    d->notizText = gespeichert;
+    zeigen(1, 1);
+    QCOMPARE(notiz(), gezeigt);
+    notizCursor(gezeigt.size());
+    QTest::keyClicks(d->textNotiz, getippt);
     d->buttonOk->click();
     QCOMPARE(d->eingabeOk, 1);
     QCOMPARE(d->notizText, zurueck);

@@ -73,6 +73,8 @@ private slots:
     void aendern();
     void eingefuegt_data();
     void eingefuegt();
+    void notizUnberuehrt_data();
+    void notizUnberuehrt();
     void suche_data();
     void suche();
     void sucheGrenze();
@@ -343,6 +345,29 @@ void tst_EintragBefehle::eingefuegt()
                         einfuegen(d->findChild<QWidget*>(it.key()), it.value());
                 })});
     QCOMPARE(texte(w->eintrag(6)), gespeichert);
+}
+
+void tst_EintragBefehle::notizUnberuehrt_data()
+{
+    QTest::addColumn<QByteArray>("gespeichert");
+    QTest::addColumn<QByteArray>("zurueck");
+
+    const QByteArray n(494, 'n');
+    QTest::newRow("CR und CRLF") << QByteArray("a\r\nb\rc") << QByteArray("a\r\nb\rc");
+    QTest::newRow("auf 495 gekuerzt") << n + "\r\nnnn" << n + "\r";
+}
+
+void tst_EintragBefehle::notizUnberuehrt()
+{
+    QFETCH(QByteArray, gespeichert);
+    QFETCH(QByteArray, zurueck);
+
+    // OK without touching the note hands its bytes back, CR included.
+    w->schreibblock.eintragAendern(1, "Einkauf", gespeichert.constData(), 1);
+    w->zeileWaehlen(0);
+    beantwortet(w->ActionBearbeitenBearbeiten, {als<DialogEingabe>([](DialogEingabe*) {})});
+    QCOMPARE(w->dateiStatus, 1);
+    QCOMPARE(QByteArray(w->eintrag(1).getSecond()), zurueck);
 }
 
 void tst_EintragBefehle::suche_data()
