@@ -14,6 +14,7 @@
 #include "Fehlernummern.h"
 #include "Formteil.h"
 #include "Latin1Texte.h"
+#include "Zeichengrenze.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ QLineEdit* zeile(QWidget* eltern, const char* name, const QRect& lage, int laeng
 {
     QLineEdit* feld = formteil<QLineEdit>(eltern, name, lage);
     feld->setFrame(true);
-    feld->setMaxLength(laenge);
+    Zeichengrenze::setzen(feld, laenge);
     return feld;
 }
 
@@ -129,6 +130,12 @@ DialogEingabe::DialogEingabe(QWidget* parent, const char* name, bool modal, Qt::
     connect(buttonAbbrechen, &QPushButton::clicked, this, &QDialog::close);
     connect(buttonOk, &QPushButton::clicked, this, &DialogEingabe::insert);
     connect(textNotiz, &QTextEdit::textChanged, this, &DialogEingabe::textTestSize);
+    // Reported before textChanged, so the limit knows what is new.
+    connect(textNotiz->document(), &QTextDocument::contentsChange, this,
+            [this](int stelle, int, int dazu) {
+                aenderungAnfang = stelle;
+                aenderungEnde = stelle + dazu;
+            });
 
     setTabOrder(comboTyp, comboKategorie);
     setTabOrder(comboKategorie, lineName);
@@ -195,6 +202,7 @@ void DialogEingabe::resizeEvent(QResizeEvent* aenderung)
         lineTitel->setText(titelText);
         lineName->setText(nameText);
         textNotiz->setPlainText(notizText);
+        gezeigteNotiz = notizfeldText();
         lineStrasse->setText(strasseText);
         lineStadt->setText(stadtText);
         linePLZ->setText(plzText);
@@ -233,15 +241,35 @@ void DialogEingabe::changeMode(int index)
 void DialogEingabe::textTestSize()
 {
     const QString text = notizfeldText();
-    if (text.size() <= kNotizLaenge)
-        return;
-    // Setting the text would put the cursor at the front, and the next
-    // keystrokes would push the text's end out one by one.
-    const int position = qMin(textNotiz->textCursor().position(), kNotizLaenge);
-    textNotiz->setPlainText(text.left(kNotizLaenge));
-    QTextCursor cursor = textNotiz->textCursor();
-    cursor.setPosition(position);
-    textNotiz->setTextCursor(cursor);
+    if (zeichenZahl(text) > kNotizLaenge)
+        notizKuerzen(text);
+}
+
+void DialogEingabe::notizKuerzen(const QString& text)
+{
+    // What was just typed, pasted or set goes, from its end; the text that
+    // was there before stays. A change counts the document's closing
+    // paragraph too, which the text does not hold.
+    qsizetype zuViel = zeichenZahl(text) - kNotizLaenge;
+    qsizetype ende = aenderungEnde < 0 ? text.size() : qMin(qsizetype(aenderungEnde), text.size());
+    qsizetype anfang = ende;
+    for (; zuViel > 0 && anfang > aenderungAnfang; --zuViel)
+        anfang = zeichenAnfang(text, anfang);
+    // The change was smaller than the excess: the first 495 stay.
+    if (zuViel > 0) {
+        anfang = zeichenStelle(text, kNotizLaenge);
+        ende = text.size();
+    }
+
+    // The cut is no step of its own to undo, which would bring the excess
+    // back; like setting the text it clears the undo history.
+    QTextDocument* dokument = textNotiz->document();
+    dokument->setUndoRedoEnabled(false);
+    QTextCursor schnitt(dokument);
+    schnitt.setPosition(int(anfang));
+    schnitt.setPosition(int(ende), QTextCursor::KeepAnchor);
+    schnitt.removeSelectedText();
+    dokument->setUndoRedoEnabled(true);
 }
 
 void DialogEingabe::insert()
@@ -252,7 +280,11 @@ void DialogEingabe::insert()
 
     titelText = lineTitel->text();
     nameText = lineName->text();
-    notizText = notizfeldText();
+    // An untouched note goes back as stored, cut as shown: the field shows
+    // a CR as a line break of its own and would hand back an LF.
+    const QString notiz = notizfeldText();
+    notizText =
+        gezeigteNotiz && notiz == *gezeigteNotiz ? ersteZeichen(notizText, kNotizLaenge) : notiz;
     strasseText = lineStrasse->text();
     stadtText = lineStadt->text();
     plzText = linePLZ->text();

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "tKategorie.h"
 #include "tZeitpunkt.h"
@@ -96,6 +97,14 @@ protected slots:
 
 private:
     QString notizfeldText() const;
+    // Cuts the note field's last change down so that the text fits.
+    void notizKuerzen(const QString& text);
 
     std::unique_ptr<tZeitpunkt> eigenerZeitpunkt;
+    // The note field's last change: what was typed, pasted or set lies
+    // from aenderungAnfang up to aenderungEnde.
+    int aenderungAnfang = 0;
+    int aenderungEnde = -1;
+    // The note field's text as an edit first showed it.
+    std::optional<QString> gezeigteNotiz;
 };

@@ -11,6 +11,7 @@
 #include "Formteil.h"
 #include "Latin1Texte.h"
 #include "WidgetMain.h"
+#include "Zeichengrenze.h"
 #include "images/MimeSourceRegistry.h"
 
 namespace {
@@ -36,7 +37,7 @@ DialogKategorie::DialogKategorie(QWidget* parent, const char* name, bool modal, 
     groupBox4 = formteil<QGroupBox>(this, "groupBox4", QRect(10, 0, 290, 70));
     toolEinfuegen = werkzeug(groupBox4, "toolEinfuegen", QRect(243, 26, 30, 30), "plus-k.png");
     lineTitel = formteil<QLineEdit>(groupBox4, "lineTitel", QRect(17, 30, 210, 20));
-    lineTitel->setMaxLength(kNameLaenge);
+    Zeichengrenze::setzen(lineTitel, kNameLaenge);
 
     groupBox5 = formteil<QGroupBox>(this, "groupBox5", QRect(10, 70, 290, 130));
     listKategorien = formteil<QListWidget>(groupBox5, "listKategorien", QRect(17, 30, 210, 80));

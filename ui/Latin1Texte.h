@@ -8,14 +8,71 @@
 #include "tKategorie.h"
 
 // The store's texts are fixed-size Latin-1 arrays; the window's are QStrings.
+// The store holds one byte per character, so lengths and limits count
+// characters (code points), not UTF-16 units: a character outside the
+// 16-bit range is a surrogate pair and still one character.
 
-// A text as the store takes it: converted to Latin-1 ("?" for a character
-// that Latin-1 lacks), copied into a buffer of the store's array size with
-// zeros after it, and always ending with a NUL.
+// Where the character that starts at index i ends. A lone surrogate counts
+// as a character of its own.
+inline qsizetype zeichenEnde(const QString& text, qsizetype i)
+{
+    if (i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate())
+        return i + 2;
+    return i + 1;
+}
+
+// Where the character that ends at index i starts.
+inline qsizetype zeichenAnfang(const QString& text, qsizetype i)
+{
+    if (i >= 2 && text[i - 1].isLowSurrogate() && text[i - 2].isHighSurrogate())
+        return i - 2;
+    return i - 1;
+}
+
+inline qsizetype zeichenZahl(const QString& text)
+{
+    qsizetype zahl = 0;
+    for (qsizetype i = 0; i < text.size(); i = zeichenEnde(text, i))
+        ++zahl;
+    return zahl;
+}
+
+// The index behind the first n characters; the text's end when it has fewer.
+inline qsizetype zeichenStelle(const QString& text, qsizetype n)
+{
+    qsizetype i = 0;
+    for (; i < text.size() && n > 0; --n)
+        i = zeichenEnde(text, i);
+    return i;
+}
+
+// The first n characters, no surrogate pair split.
+inline QString ersteZeichen(const QString& text, qsizetype n)
+{
+    return text.left(zeichenStelle(text, n));
+}
+
+// One byte per character: "?" for a character that Latin-1 lacks and for
+// NUL, which no C string can hold without losing what follows.
+inline QByteArray latin1Bytes(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype ende = zeichenEnde(text, i);
+        const char16_t zeichen = text[i].unicode();
+        bytes += ende == i + 1 && zeichen != 0 && zeichen <= 0xff ? char(zeichen) : '?';
+        i = ende;
+    }
+    return bytes;
+}
+
+// A text as the store takes it: in Latin-1 as above, copied into a buffer of
+// the store's array size with zeros after it, and always ending with a NUL.
 template <int Groesse>
 void latin1Kopie(char (&puffer)[Groesse], const QString& text)
 {
-    const QByteArray bytes = text.toLatin1();
+    const QByteArray bytes = latin1Bytes(text);
     std::strncpy(puffer, bytes.constData(), Groesse);
     puffer[Groesse - 1] = '\0';
 }

@@ -31,6 +31,7 @@
 #include "Latin1Texte.h"
 #include "Notiz.h"
 #include "Rueckfrage.h"
+#include "Zeichengrenze.h"
 #include "Zeigerdatei.h"
 #include "images/MimeSourceRegistry.h"
 
@@ -120,7 +121,7 @@ void WidgetMain::steuerelementeAnlegen()
 
     lineSuche = formteil<QLineEdit>(zentral, "lineSuche", QRect(488, 5, 140, 23));
     lineSuche->setSizePolicy(fest);
-    lineSuche->setMaxLength(505);
+    Zeichengrenze::setzen(lineSuche, 505);
     lineSuche->setFrame(true);
     lineSuche->setEnabled(false);
 
@@ -519,7 +520,7 @@ void WidgetMain::eintraegeDarstellen()
         if (lineSuche->text().isEmpty()) {
             liste = schreibblock.eintraegeAusgeben(kategorie, typ);
         } else {
-            const QByteArray text = lineSuche->text().toLatin1();
+            const QByteArray text = latin1Bytes(lineSuche->text());
             liste = schreibblock.eintraegeSuchen(text.constData(), kategorie, typ);
         }
     } catch (int fehler) {

@@ -16,6 +16,8 @@
 #include "DialogEingabe.h"
 #include "Fensterbedienung.h"
 #include "Widgetbilanz.h"
+#include "Zeichengrenze.h"
+#include "Zwischenablage.h"
 
 namespace {
 
@@ -53,9 +55,13 @@ private slots:
     void zeitTexte_data();
     void zeitTexte();
     void bearbeitenAdresse();
+    void zeilenGrenze_data();
+    void zeilenGrenze();
     void notizfeldGrenze();
     void notizGenau_data();
     void notizGenau();
+    void notizUnberuehrt_data();
+    void notizUnberuehrt();
     void schliessen_data();
     void schliessen();
     void groesseAendern();
@@ -63,6 +69,13 @@ private slots:
 private:
     // A prepared dialog, shown: the members as the window sets them.
     void zeigen(int modus, int typ);
+    QString notiz() const { return d->textNotiz->toPlainText(); }
+    void notizCursor(int stelle)
+    {
+        QTextCursor cursor = d->textNotiz->textCursor();
+        cursor.setPosition(stelle);
+        d->textNotiz->setTextCursor(cursor);
+    }
 
     std::unique_ptr<Widgetbilanz> bilanz;
     tKategorie kategorien;
@@ -147,7 +160,7 @@ void tst_DialogEingabe::aufbau()
     QCOMPARE(w->parentWidget()->objectName(), eltern);
     QCOMPARE(w->geometry(), lage);
     if (laenge >= 0)
-        QCOMPARE(qobject_cast<QLineEdit*>(w)->maxLength(), laenge);
+        QCOMPARE(Zeichengrenze::von(qobject_cast<QLineEdit*>(w)), laenge);
 
     // The pages are raised by page: the address page is the stack's first.
     QCOMPARE(d->stackEingabe->indexOf(d->Adresse), 0);
@@ -406,6 +419,58 @@ void tst_DialogEingabe::bearbeitenAdresse()
     QCOMPARE(d->stadtText, QString(180, QLatin1Char('o')));
 }
 
+void tst_DialogEingabe::zeilenGrenze_data()
+{
+    QTest::addColumn<QString>("feld");
+    QTest::addColumn<int>("laenge");
+    QTest::addColumn<int>("typIndex");
+
+    QTest::newRow("lineTitel") << "lineTitel" << 59 << 0;
+    QTest::newRow("lineName") << "lineName" << 184 << 1;
+    QTest::newRow("lineStrasse") << "lineStrasse" << 180 << 1;
+    QTest::newRow("linePLZ") << "linePLZ" << 5 << 1;
+    QTest::newRow("lineStadt") << "lineStadt" << 180 << 1;
+}
+
+void tst_DialogEingabe::zeilenGrenze()
+{
+    QFETCH(QString, feld);
+    QFETCH(int, laenge);
+    QFETCH(int, typIndex);
+
+    zeigen(0, 1);
+    kastenWaehlen(d->comboTyp, typIndex);
+    auto* zeile = d->findChild<QLineEdit*>(feld);
+    QVERIFY(zeile);
+
+    // The limit counts characters: a pasted run of emoji keeps its first
+    // ones whole, and one more typed at the limit goes nowhere.
+    einfuegen(zeile, emoji(laenge + 2));
+    QCOMPARE(zeile->text(), emoji(laenge));
+    tippen(zeile, emoji());
+    QCOMPARE(zeile->text(), emoji(laenge));
+
+    // A longer text set keeps its first characters.
+    const QString a(laenge - 1, QLatin1Char('a'));
+    zeile->setText(a + emoji(3));
+    QCOMPARE(zeile->text(), a + emoji());
+
+    // Pasted inside: what was pasted is cut, the text around it stays.
+    zeile->setText(QString(laenge - 2, QLatin1Char('b')));
+    zeile->setCursorPosition(1);
+    einfuegen(zeile, QStringLiteral("XYZ"));
+    const QString voll = QLatin1String("bXY") + QString(laenge - 3, QLatin1Char('b'));
+    QCOMPARE(zeile->text(), voll);
+    QCOMPARE(zeile->cursorPosition(), 3);
+    tippen(zeile, emoji());
+    QCOMPARE(zeile->text(), voll);
+
+    d->buttonOk->click();
+    const QStringList alle = {d->titelText,   d->notizText, d->nameText,
+                              d->strasseText, d->plzText,   d->stadtText};
+    QCOMPARE(alle.join(QString()), voll);
+}
+
 void tst_DialogEingabe::notizfeldGrenze()
 {
     zeigen(0, 1);
@@ -414,21 +479,39 @@ void tst_DialogEingabe::notizfeldGrenze()
     const QString lang =
         QString(300, QLatin1Char('a')) + QLatin1Char('\n') + QString(300, QLatin1Char('b'));
     d->textNotiz->setFocus();
-    d->textNotiz->insertPlainText(lang);
-    QCOMPARE(d->textNotiz->toPlainText(), lang.left(495));
+    einfuegen(d->textNotiz, lang);
+    const QString voll = lang.left(495);
+    QCOMPARE(notiz(), voll);
     // Typing on at the limit changes nothing.
     QTest::keyClicks(d->textNotiz, "cc");
-    QCOMPARE(d->textNotiz->toPlainText().size(), 495);
+    QCOMPARE(notiz(), voll);
 
-    // Typing inside a full text: the cut takes the end, and the cursor
-    // stays where the user types, so no keystroke moves to the front.
-    QTextCursor cursor = d->textNotiz->textCursor();
-    cursor.setPosition(200);
-    d->textNotiz->setTextCursor(cursor);
+    // Typing inside a full text: what is typed goes, never the text that
+    // was there, and the cursor stays where the user types.
+    notizCursor(10);
     QTest::keyClicks(d->textNotiz, "XYZ");
-    const QString erwartet = lang.left(200) + QLatin1String("XYZ") + lang.mid(200, 292);
-    QCOMPARE(d->textNotiz->toPlainText(), erwartet);
-    QCOMPARE(d->textNotiz->textCursor().position(), 203);
+    QCOMPARE(notiz(), voll);
+    QCOMPARE(d->textNotiz->textCursor().position(), 10);
+
+    // Room for two: of "XYZ" pasted at 10 the first two go in there.
+    notizCursor(495);
+    QTest::keyClick(d->textNotiz, Qt::Key_Backspace);
+    QTest::keyClick(d->textNotiz, Qt::Key_Backspace);
+    notizCursor(10);
+    einfuegen(d->textNotiz, QStringLiteral("XYZ"));
+    const QString mitXY = voll.left(10) + QLatin1String("XY") + voll.mid(10, 483);
+    QCOMPARE(notiz(), mitXY);
+    QCOMPARE(d->textNotiz->textCursor().position(), 12);
+
+    // A character outside the 16-bit range counts once and is never split.
+    notizCursor(495);
+    QTest::keyClick(d->textNotiz, Qt::Key_Backspace);
+    notizCursor(20);
+    tippen(d->textNotiz, emoji());
+    tippen(d->textNotiz, emoji());
+    QCOMPARE(notiz(), mitXY.left(20) + emoji() + mitXY.mid(20, 474));
+    d->buttonOk->click();
+    QCOMPARE(d->notizText, mitXY.left(20) + emoji() + mitXY.mid(20, 474));
 }
 
 void tst_DialogEingabe::notizGenau_data()
@@ -457,6 +540,42 @@ void tst_DialogEingabe::notizGenau()
     d->notizText = gespeichert;
     zeigen(1, 1);
     QCOMPARE(d->textNotiz->toPlainText().size(), zurueck.size());
+    d->buttonOk->click();
+    QCOMPARE(d->eingabeOk, 1);
+    QCOMPARE(d->notizText, zurueck);
+}
+
+void tst_DialogEingabe::notizUnberuehrt_data()
+{
+    QTest::addColumn<QString>("gespeichert");
+    QTest::addColumn<QString>("gezeigt");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("zurueck");
+
+    // The field shows a CR, alone or before an LF, as one line break.
+    const QString x(494, QLatin1Char('x'));
+    QTest::newRow("unberuehrt") << "a\r\nb\rc"
+                                << "a\nb\nc" << QString() << "a\r\nb\rc";
+    QTest::newRow("unberuehrt, auf 495 gekuerzt") << x + "\r\nyy" << x + "\n"
+                                                  << QString() << x + "\r";
+    QTest::newRow("getippt") << "a\r\nb"
+                             << "a\nb"
+                             << "!"
+                             << "a\nb!";
+}
+
+void tst_DialogEingabe::notizUnberuehrt()
+{
+    QFETCH(QString, gespeichert);
+    QFETCH(QString, gezeigt);
+    QFETCH(QString, getippt);
+    QFETCH(QString, zurueck);
+
+    d->notizText = gespeichert;
+    zeigen(1, 1);
+    QCOMPARE(notiz(), gezeigt);
+    notizCursor(gezeigt.size());
+    QTest::keyClicks(d->textNotiz, getippt);
     d->buttonOk->click();
     QCOMPARE(d->eingabeOk, 1);
     QCOMPARE(d->notizText, zurueck);

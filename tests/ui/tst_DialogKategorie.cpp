@@ -11,10 +11,13 @@
 #include <cstring>
 #include <memory>
 
+#include "Ablesen.h"
 #include "Befehlsfenster.h"
 #include "DialogEingabe.h"
 #include "DialogKategorie.h"
 #include "Widgetbilanz.h"
+#include "Zeichengrenze.h"
+#include "Zwischenablage.h"
 
 namespace {
 
@@ -96,6 +99,7 @@ private slots:
     void zwanzigNamen();
     void eintraegeFolgenDemPlatz();
     void langerNameUeberall();
+    void nulVorn();
 
 private:
     QByteArray gespeichert() const
@@ -165,7 +169,7 @@ void tst_DialogKategorie::aufbau()
                 QVERIFY(d->toolEinfuegen->text().isEmpty());
                 QVERIFY(!d->toolEinfuegen->icon().isNull());
                 QVERIFY(!d->toolLoeschen->icon().isNull());
-                QCOMPARE(d->lineTitel->maxLength(), 29);
+                QCOMPARE(Zeichengrenze::von(d->lineTitel), 29);
                 // The list is filled at the first show, in slot order.
                 QCOMPARE(liste(d->listKategorien),
                          QStringList({"privat", QString::fromUtf8("geschäftlich"), "Verein"}));
@@ -197,6 +201,8 @@ void tst_DialogKategorie::bearbeiten_data()
     QTest::newRow("leerer Name verweigert") << QStringList{"+"} << "buttonOk" << vorher;
     QTest::newRow("29 Zeichen, mehr nicht")
         << QStringList{"+" + QString(lang) + "X"} << "buttonOk" << vorher + Namen{lang};
+    QTest::newRow("Emoji, 29 Zeichen") << QStringList{"+" + emoji(28) + "ab"} << "buttonOk"
+                                       << vorher + Namen{QByteArray(28, '?') + "a"};
     QTest::newRow("Latin-1 und was ihm fehlt") << QStringList{"+" + QString::fromUtf8("Büro €")}
                                                << "buttonOk" << vorher + Namen{latin1("Büro ?")};
     QTest::newRow("entfernen ohne Auswahl") << QStringList{"-", "~0", "-"} << "buttonOk" << vorher;
@@ -297,6 +303,27 @@ void tst_DialogKategorie::langerNameUeberall()
                 {als<DialogEingabe>(
                     [&](DialogEingabe* d) { QCOMPARE(d->comboKategorie->itemText(3), lang); },
                     "buttonAbbrechen")});
+}
+
+void tst_DialogKategorie::nulVorn()
+{
+    // A name that starts with NUL is no empty slot: the names behind it are
+    // offered, and the next OK keeps them.
+    beantwortet(w->ActionBearbeitenKategorien, {als<DialogKategorie>([](DialogKategorie* d) {
+                    einfuegen(d->lineTitel, mitNul("", "vorn"));
+                    d->toolEinfuegen->click();
+                    QTest::keyClicks(d->lineTitel, "nachher");
+                    d->toolEinfuegen->click();
+                })});
+    const Namen danach = {"privat", latin1("geschäftlich"), "Verein", "?vorn", "nachher"};
+    QCOMPARE(gespeichert(), tabelle(danach));
+    QCOMPARE(kastenTexte(w->comboAnzeigen),
+             QStringList({"ALLE", "privat", QString::fromUtf8("geschäftlich"), "Verein", "?vorn",
+                          "nachher"}));
+    beantwortet(w->ActionBearbeitenKategorien, {als<DialogKategorie>([](DialogKategorie* d) {
+                    QCOMPARE(liste(d->listKategorien).size(), 5);
+                })});
+    QCOMPARE(gespeichert(), tabelle(danach));
 }
 
 QTEST_MAIN(tst_DialogKategorie)

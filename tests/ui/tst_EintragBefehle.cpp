@@ -15,6 +15,7 @@
 #include "Befehlsfenster.h"
 #include "DialogEingabe.h"
 #include "Widgetbilanz.h"
+#include "Zwischenablage.h"
 
 namespace {
 
@@ -70,6 +71,13 @@ private slots:
     void nichtsUebernommen();
     void aendern_data();
     void aendern();
+    void eingefuegt_data();
+    void eingefuegt();
+    void notizUnberuehrt_data();
+    void notizUnberuehrt();
+    void suche_data();
+    void suche();
+    void sucheGrenze();
     void zwanzigsteKategorie();
     void ohneGewaehlteZeile();
     void eintragFehlt();
@@ -299,6 +307,102 @@ void tst_EintragBefehle::aendern()
     QCOMPARE(w->zeilen(), 5);
     QCOMPARE(w->zelle(zeile, 0), QString::number(id));
     QCOMPARE(w->tableHaupt->currentIndex().row(), -1);
+}
+
+void tst_EintragBefehle::eingefuegt_data()
+{
+    QTest::addColumn<int>("typIndex");
+    QTest::addColumn<Felder>("felder");
+    QTest::addColumn<QStringList>("gespeichert");
+
+    // A NUL and a character outside the 16-bit range are each one "?".
+    QTest::newRow("Notiz mit NUL")
+        << 0 << Felder{{"lineTitel", mitNul("abc", "def")}, {"textNotiz", mitNul("x", "y")}}
+        << QStringList{"abc?def", "x?y", "", ""};
+    QTest::newRow("Notiz mit Emoji")
+        << 0 << Felder{{"lineTitel", emoji(31)}, {"textNotiz", "a" + emoji() + "b"}}
+        << QStringList{QString(31, '?'), "a?b", "", ""};
+    QTest::newRow("Emoji ueber die Grenze")
+        << 0 << Felder{{"lineTitel", emoji(60)}, {"textNotiz", emoji(500)}}
+        << QStringList{QString(59, '?'), QString(495, '?'), "", ""};
+    QTest::newRow("Adresse") << 1
+                             << Felder{{"lineName", mitNul("", "Meier")},
+                                       {"lineStrasse", emoji(181)},
+                                       {"linePLZ", mitNul("1", "2")},
+                                       {"lineStadt", "K" + emoji() + "ln"}}
+                             << QStringList{"?Meier", QString(180, '?'), "1?2", "K?ln"};
+}
+
+void tst_EintragBefehle::eingefuegt()
+{
+    QFETCH(int, typIndex);
+    QFETCH(Felder, felder);
+    QFETCH(QStringList, gespeichert);
+
+    beantwortet(w->ActionBearbeitenNeu, {als<DialogEingabe>([&](DialogEingabe* d) {
+                    kastenWaehlen(d->comboTyp, typIndex);
+                    for (auto it = felder.begin(); it != felder.end(); ++it)
+                        einfuegen(d->findChild<QWidget*>(it.key()), it.value());
+                })});
+    QCOMPARE(texte(w->eintrag(6)), gespeichert);
+}
+
+void tst_EintragBefehle::notizUnberuehrt_data()
+{
+    QTest::addColumn<QByteArray>("gespeichert");
+    QTest::addColumn<QByteArray>("zurueck");
+
+    const QByteArray n(494, 'n');
+    QTest::newRow("CR und CRLF") << QByteArray("a\r\nb\rc") << QByteArray("a\r\nb\rc");
+    QTest::newRow("auf 495 gekuerzt") << n + "\r\nnnn" << n + "\r";
+}
+
+void tst_EintragBefehle::notizUnberuehrt()
+{
+    QFETCH(QByteArray, gespeichert);
+    QFETCH(QByteArray, zurueck);
+
+    // OK without touching the note hands its bytes back, CR included.
+    w->schreibblock.eintragAendern(1, "Einkauf", gespeichert.constData(), 1);
+    w->zeileWaehlen(0);
+    beantwortet(w->ActionBearbeitenBearbeiten, {als<DialogEingabe>([](DialogEingabe*) {})});
+    QCOMPARE(w->dateiStatus, 1);
+    QCOMPARE(QByteArray(w->eintrag(1).getSecond()), zurueck);
+}
+
+void tst_EintragBefehle::suche_data()
+{
+    QTest::addColumn<QString>("eingefuegt");
+    QTest::addColumn<QStringList>("treffer");
+
+    // Searched for as "?", the character in the field's place.
+    QTest::newRow("NUL") << QString(QChar(0)) << QStringList{"wer?wo"};
+    QTest::newRow("Emoji") << emoji() << QStringList{"wer?wo"};
+}
+
+void tst_EintragBefehle::suche()
+{
+    QFETCH(QString, eingefuegt);
+    QFETCH(QStringList, treffer);
+
+    w->schreibblock.eintragEinfuegen("wer?wo", "", 1);
+    w->schreibblock.eintragEinfuegen("wer da", "", 1);
+    beantwortet(
+        [&] {
+            QTest::keyClicks(w->lineSuche, "wer");
+            einfuegen(w->lineSuche, eingefuegt);
+            QTest::keyClicks(w->lineSuche, "wo");
+        },
+        {});
+    QCOMPARE(spalte(w->tableHaupt, 2), treffer);
+}
+
+void tst_EintragBefehle::sucheGrenze()
+{
+    // 505 characters, none of them split, whatever their UTF-16 length.
+    beantwortet([&] { einfuegen(w->lineSuche, emoji(510)); }, {});
+    QCOMPARE(w->lineSuche->text(), emoji(505));
+    QCOMPARE(w->zeilen(), 0);
 }
 
 void tst_EintragBefehle::zwanzigsteKategorie()

@@ -27,6 +27,7 @@
 #include "Uebersetzung.h"
 #include "Wachhund.h"
 #include "Widgetbilanz.h"
+#include "Zeichengrenze.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ void tst_WidgetMainStart::steuerelemente()
     QVERIFY(!w.toolNeu->icon().isNull());
     QVERIFY(!w.toolAendern->icon().isNull());
     QVERIFY(!w.toolLoeschen->icon().isNull());
-    QCOMPARE(w.lineSuche->maxLength(), 505);
+    QCOMPARE(Zeichengrenze::von(w.lineSuche), 505);
     QCOMPARE(w.comboAnzeigen->geometry(), QRect(10, 5, 130, 20));
     QCOMPARE(w.comboTyp->geometry(), QRect(152, 5, 130, 20));
     QCOMPARE(w.comboTyp->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
