@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -240,6 +241,47 @@ void WidgetMain::verbindungenHerstellen()
     setTabOrder(tableHaupt, comboAnzeigen);
     setTabOrder(comboAnzeigen, comboTyp);
     setTabOrder(comboTyp, lineSuche);
+
+    // Every place the focus can be in the window.
+    for (QWidget* platz : {static_cast<QWidget*>(lineSuche), static_cast<QWidget*>(tableHaupt),
+                           static_cast<QWidget*>(comboAnzeigen), static_cast<QWidget*>(comboTyp)})
+        platz->installEventFilter(this);
+}
+
+// The control with the focus may claim a key before the shortcuts see it;
+// on X11 the search field keeps Ctrl+E as the end of its line. A shortcut of
+// the window is refused to it: the key goes to the action, and to the
+// control as usual when no enabled action takes it. Only a character typed
+// into the search field stays text, "?" too, as in any text field.
+bool WidgetMain::eventFilter(QObject* beobachtet, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::ShortcutOverride) {
+        auto* taste = static_cast<QKeyEvent*>(ereignis);
+        const Qt::KeyboardModifiers befehl =
+            Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        const bool zeichen = beobachtet == lineSuche && !(taste->modifiers() & befehl) &&
+                             !taste->text().isEmpty() && taste->text().at(0).isPrint();
+        if (!zeichen && istKurzwahl(*taste)) {
+            taste->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(beobachtet, ereignis);
+}
+
+bool WidgetMain::istKurzwahl(const QKeyEvent& taste) const
+{
+    const QKeySequence folge(
+        QKeyCombination(taste.modifiers() & ~Qt::KeypadModifier, Qt::Key(taste.key())));
+    for (const QAction* a :
+         {ActionDateiOeffnen, ActionDateiSpeichern, ActionDateiBeenden, ActionDateiExportieren,
+          ActionDateiNeu, ActionHilfeAbout, ActionDateiSpeichernUnter, ActionBearbeitenNeu,
+          ActionBearbeitenBearbeiten, ActionBearbeitenLoeschen, ActionBearbeitenKategorien,
+          ActionHilfeHilfe}) {
+        if (!a->shortcut().isEmpty() && a->shortcut() == folge)
+            return true;
+    }
+    return false;
 }
 
 WidgetMain::~WidgetMain() = default;

@@ -12,6 +12,7 @@
 class QAction;
 class QCloseEvent;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -83,6 +84,9 @@ protected:
     int dateiStatus;
 
     void resizeEvent(QResizeEvent* aenderung) override;
+    // The window's shortcuts come before the key bindings of the control
+    // with the focus.
+    bool eventFilter(QObject* beobachtet, QEvent* ereignis) override;
     // Closing by the frame asks the same question as "Beenden".
     void closeEvent(QCloseEvent* ereignis) override;
 
@@ -139,6 +143,9 @@ private:
     void aktionenAnlegen();
     void menuesAnlegen();
     void verbindungenHerstellen();
+
+    // True when the key is the shortcut of one of the window's actions.
+    bool istKurzwahl(const QKeyEvent& taste) const;
 
     void zeigerdateiSchreiben();
     void titelSetzen();
