@@ -226,10 +226,13 @@ void WidgetMain::verbindungenHerstellen()
             &WidgetMain::menueBearbeitenLoeschen);
     connect(ActionBearbeitenBearbeiten, &QAction::triggered, this,
             &WidgetMain::menueBearbeitenAendern);
-    // Only the selection counts: a click, the arrow keys and a selection
-    // change it, while the focus alone (Tab, the window activated again) makes
-    // the first row current without selecting it.
+    // The edit controls follow the chosen row: current and selected. A click,
+    // the arrow keys and Ctrl+click change the selection, while the focus
+    // alone (Tab, the window activated again) makes the first row current
+    // without selecting it; a move of the current row counts as well.
     connect(tableHaupt->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &WidgetMain::enableEditButtons);
+    connect(tableHaupt->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &WidgetMain::enableEditButtons);
     connect(lineSuche, &QLineEdit::textChanged, this, &WidgetMain::eintraegeDarstellen);
     connect(comboTyp, &QComboBox::activated, this, &WidgetMain::eintraegeDarstellen);
@@ -601,12 +604,13 @@ void WidgetMain::deleteSuchstring()
 
 void WidgetMain::enableEditButtons()
 {
-    if (tableHaupt->currentIndex().row() < 0)
-        return;
-    toolAendern->setEnabled(true);
-    toolLoeschen->setEnabled(true);
-    ActionBearbeitenBearbeiten->setEnabled(true);
-    ActionBearbeitenLoeschen->setEnabled(true);
+    // The commands' own rule: a current row that is selected. Ctrl+click
+    // takes the selection off the row and leaves it current.
+    const bool gewaehlt = gewaehlteNummer().has_value();
+    toolAendern->setEnabled(gewaehlt);
+    toolLoeschen->setEnabled(gewaehlt);
+    ActionBearbeitenBearbeiten->setEnabled(gewaehlt);
+    ActionBearbeitenLoeschen->setEnabled(gewaehlt);
 }
 
 // The message of every error number that the store or the window reports,
@@ -805,14 +809,12 @@ void WidgetMain::eingabeUebernehmen(std::unique_ptr<DialogEingabe> dialog, std::
 
 void WidgetMain::menueBearbeitenLoeschen()
 {
-    // No question. Without a chosen row the store is not called, but the
-    // data still count as changed.
+    // No question. Without a chosen row the store is not called and nothing
+    // counts as changed.
     const std::optional<int> id = gewaehlteNummer();
-    if (schreibblockAendern([&] {
-            if (id)
-                schreibblock.eintragLoeschen(*id);
-        }))
-        eintraegeDarstellen();
+    if (id && !schreibblockAendern([&] { schreibblock.eintragLoeschen(*id); }))
+        return;
+    eintraegeDarstellen();
 }
 
 void WidgetMain::menueBearbeitenKategorien()
