@@ -442,12 +442,16 @@ void WidgetMain::init()
         return;
     }
 
+    // The stamp before the read: a change in between is asked about later
+    // rather than missed.
+    const Dateistempel stand = Dateistempel::lesen(datendatei);
     try {
         schreibblock.dateiEinlesen(dateiname(datendatei).constData());
     } catch (int) {
         dateiStatus = kKeineDatei;
         return;
     }
+    stempel = stand;
     dateiStatus = kGesichert;
     titelSetzen();
     schaltflaechenAendern(true);
@@ -474,7 +478,7 @@ void WidgetMain::menueDateiNeu()
             fehlermeldungAusgeben(fehler);
             continue;
         }
-        dateiUebernehmen(name);
+        dateiUebernehmen(name, Dateistempel::lesen(name));
         return;
     }
 }
@@ -486,17 +490,19 @@ void WidgetMain::menueDateiOeffnen()
     const QString name = mitEndung(rueckfrage->dateinameOeffnen(), kEndung);
     if (name.isEmpty())
         return;
+    const Dateistempel stand = Dateistempel::lesen(name);
     try {
         schreibblock.dateiEinlesen(dateiname(name).constData());
     } catch (int fehler) {
         fehlermeldungAusgeben(fehler);
         return;
     }
-    dateiUebernehmen(name);
+    dateiUebernehmen(name, stand);
 }
 
-void WidgetMain::dateiUebernehmen(const QString& name)
+void WidgetMain::dateiUebernehmen(const QString& name, const Dateistempel& stand)
 {
+    stempel = stand;
     datendatei = name;
     titelSetzen();
     vorherigeDatendatei = QString();
@@ -507,20 +513,41 @@ void WidgetMain::dateiUebernehmen(const QString& name)
 
 int WidgetMain::menueDateiSpeichern()
 {
-    try {
-        schreibblock.dateiSpeichern(dateiname(datendatei).constData());
-    } catch (int fehler) {
+    // Not saved: after a save-as the previous path is current again.
+    const auto zurueck = [this] {
         if (!vorherigeDatendatei.isNull())
             datendatei = vorherigeDatendatei;
         vorherigeDatendatei = QString();
+    };
+    if (!ueberschreibenErlaubt()) {
+        // The data stay unsaved and the file as it is, without a message.
+        zurueck();
+        return 0;
+    }
+    try {
+        schreibblock.dateiSpeichern(dateiname(datendatei).constData());
+    } catch (int fehler) {
+        zurueck();
         fehlermeldungAusgeben(fehler);
         return 0;
     }
+    stempel = Dateistempel::lesen(datendatei);
     vorherigeDatendatei = QString();
     zeigerdateiSchreiben();
     titelSetzen();
     dateiStatus = kGesichert;
     return 1;
+}
+
+bool WidgetMain::ueberschreibenErlaubt() const
+{
+    // One stat. A file that is not there holds nothing to lose. "Speichern
+    // unter..." onto another file has asked its own overwrite question; onto
+    // the open data file it is a save like this one.
+    const Dateistempel jetzt = Dateistempel::lesen(datendatei);
+    if (!jetzt.vorhanden() || !jetzt.selbeDatei(stempel) || jetzt == stempel)
+        return true;
+    return rueckfrage->fremdeAenderungUeberschreiben(datendatei);
 }
 
 void WidgetMain::zeigerdateiSchreiben()

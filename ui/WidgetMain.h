@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "Dateistempel.h"
 #include "Schreibblock.h"
 #include "tKategorie.h"
 
@@ -149,10 +150,16 @@ private:
 
     void zeigerdateiSchreiben();
     void titelSetzen();
-    // A data file created or opened: it becomes the current one.
-    void dateiUebernehmen(const QString& name);
+    // A data file created or opened: it becomes the current one, with the
+    // stamp it had when it was read or written.
+    void dateiUebernehmen(const QString& name, const Dateistempel& stand);
+    // Before a save writes over the data file: true when the file is as this
+    // window last read or wrote it, or the user says to overwrite it.
+    bool ueberschreibenErlaubt() const;
 
     EintragTabelle* tabelle;
+    // The data file as this window last read or wrote it.
+    Dateistempel stempel;
     std::unique_ptr<Rueckfrage> rueckfrage;
     // Set while "Beenden" closes the window, which has asked already.
     bool schliessenBestaetigt = false;
