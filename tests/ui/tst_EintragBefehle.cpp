@@ -362,25 +362,31 @@ void tst_EintragBefehle::eintragFehlt()
 
 void tst_EintragBefehle::abgewaehlteZeile()
 {
-    QObject* const bearbeiten[] = {w->toolAendern, w->toolLoeschen, w->ActionBearbeitenBearbeiten,
-                                   w->ActionBearbeitenLoeschen};
-    const auto an = [&](bool erwartet) {
-        for (QObject* o : bearbeiten)
-            QVERIFY2(o->property("enabled").toBool() == erwartet, qPrintable(o->objectName()));
+    // The edit and delete controls that are on.
+    const auto an = [&] {
+        QStringList namen;
+        for (QObject* o : std::initializer_list<QObject*>{w->toolAendern, w->toolLoeschen,
+                                                          w->ActionBearbeitenBearbeiten,
+                                                          w->ActionBearbeitenLoeschen})
+            if (o->property("enabled").toBool())
+                namen << o->objectName();
+        return namen;
     };
+    const QStringList alle = {"toolAendern", "toolLoeschen", "ActionBearbeitenBearbeiten",
+                              "ActionBearbeitenLoeschen"};
     const QRect feld = w->tableHaupt->visualRect(w->tableHaupt->model()->index(1, 2));
     const auto strgKlick = [&] {
         QTest::mouseClick(w->tableHaupt->viewport(), Qt::LeftButton, Qt::ControlModifier,
                           feld.center());
     };
     w->zeileWaehlen(1);
-    an(true);
+    QCOMPARE(an(), alle);
 
     // Ctrl+click on the chosen row: still current, but no longer chosen.
     strgKlick();
     QCOMPARE(w->tableHaupt->currentIndex().row(), 1);
     QVERIFY(!w->tableHaupt->selectionModel()->hasSelection());
-    an(false);
+    QCOMPARE(an(), QStringList());
     // The commands take the same rule: nothing happens, nothing is marked.
     beantwortet([&] { w->menueBearbeitenAendern(); }, {});
     beantwortet([&] { w->menueBearbeitenLoeschen(); }, {});
@@ -389,7 +395,7 @@ void tst_EintragBefehle::abgewaehlteZeile()
 
     // Chosen again by the same click: on again, and deleting deletes.
     strgKlick();
-    an(true);
+    QCOMPARE(an(), alle);
     beantwortet(w->ActionBearbeitenLoeschen, {});
     QCOMPARE(w->eintrag(2).getId(), 0);
     QCOMPARE(w->dateiStatus, 1);
