@@ -3,9 +3,9 @@
 #include <QString>
 
 // Everything the main window and its dialogs ask the user outside their own
-// widgets: file names, the two three-way questions and the question before
-// a save writes over a data file that was changed elsewhere. They ask only through
-// this object, so a test can put one with preset answers in its place.
+// widgets: file names, the two three-way questions and the question before a
+// save writes over a data file that was changed elsewhere. They ask only
+// through this object, so a test can put one with preset answers in its place.
 class Rueckfrage
 {
 public:
