@@ -60,3 +60,26 @@ Rueckfrage::Antwort Rueckfrage::aenderungenSpeichern()
         QMessageBox::Information, QString::fromUtf8("Änderungen speichern"),
         QString::fromUtf8("Einige Daten wurden geändert. Wollen Sie diese Änderungen speichern?"));
 }
+
+bool Rueckfrage::fremdeAenderungUeberschreiben(const QString& pfad)
+{
+    QMessageBox box(
+        QMessageBox::Warning, QString::fromUtf8("Datei wurde geändert"),
+        QString::fromUtf8("Die Datei %1 wurde an anderer Stelle geändert, seit sie hier zuletzt "
+                          "gelesen oder gespeichert wurde.\n\n"
+                          "Überschreiben: Die Datei erhält die Daten dieses Fensters, die "
+                          "Änderungen an anderer Stelle gehen verloren.\n"
+                          "Abbrechen: Die Datei bleibt, wie sie ist, und die Daten hier bleiben "
+                          "ungespeichert.")
+            .arg(pfad),
+        QMessageBox::NoButton, nullptr);
+    box.setModal(true);
+    QPushButton* ueberschreiben =
+        box.addButton(QString::fromUtf8("Überschreiben"), QMessageBox::ActionRole);
+    QPushButton* abbrechen = box.addButton(QString::fromUtf8("Abbrechen"), QMessageBox::ActionRole);
+    // Someone else's data are at stake: Return keeps them.
+    box.setDefaultButton(abbrechen);
+    box.setEscapeButton(abbrechen);
+    box.exec();
+    return box.clickedButton() == ueberschreiben;
+}

@@ -3,8 +3,9 @@
 #include <QString>
 
 // Everything the main window and its dialogs ask the user outside their own
-// widgets: file names and the two three-way questions. They ask only through
-// this object, so a test can put one with preset answers in its place.
+// widgets: file names, the two three-way questions and the question before a
+// save writes over a data file that was changed elsewhere. They ask only
+// through this object, so a test can put one with preset answers in its place.
 class Rueckfrage
 {
 public:
@@ -32,4 +33,8 @@ public:
     virtual Antwort ueberschreiben(const QString& pfad);
     // "Änderungen speichern" before unsaved changes would be lost.
     virtual Antwort aenderungenSpeichern();
+    // "Datei wurde geändert": the data file at that path was changed
+    // elsewhere since this window last read or wrote it. True to overwrite
+    // it; false keeps the data unsaved and the file as it is.
+    virtual bool fremdeAenderungUeberschreiben(const QString& pfad);
 };

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -226,10 +227,13 @@ void WidgetMain::verbindungenHerstellen()
             &WidgetMain::menueBearbeitenLoeschen);
     connect(ActionBearbeitenBearbeiten, &QAction::triggered, this,
             &WidgetMain::menueBearbeitenAendern);
-    // Only the selection counts: a click, the arrow keys and a selection
-    // change it, while the focus alone (Tab, the window activated again) makes
-    // the first row current without selecting it.
+    // The edit controls follow the chosen row: current and selected. A click,
+    // the arrow keys and Ctrl+click change the selection, while the focus
+    // alone (Tab, the window activated again) makes the first row current
+    // without selecting it; a move of the current row counts as well.
     connect(tableHaupt->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &WidgetMain::enableEditButtons);
+    connect(tableHaupt->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &WidgetMain::enableEditButtons);
     connect(lineSuche, &QLineEdit::textChanged, this, &WidgetMain::eintraegeDarstellen);
     connect(comboTyp, &QComboBox::activated, this, &WidgetMain::eintraegeDarstellen);
@@ -241,6 +245,47 @@ void WidgetMain::verbindungenHerstellen()
     setTabOrder(tableHaupt, comboAnzeigen);
     setTabOrder(comboAnzeigen, comboTyp);
     setTabOrder(comboTyp, lineSuche);
+
+    // Every place the focus can be in the window.
+    for (QWidget* platz : {static_cast<QWidget*>(lineSuche), static_cast<QWidget*>(tableHaupt),
+                           static_cast<QWidget*>(comboAnzeigen), static_cast<QWidget*>(comboTyp)})
+        platz->installEventFilter(this);
+}
+
+// The control with the focus may claim a key before the shortcuts see it;
+// on X11 the search field keeps Ctrl+E as the end of its line. A shortcut of
+// the window is refused to it: the key goes to the action, and to the
+// control as usual when no enabled action takes it. Only a character typed
+// into the search field stays text, "?" too, as in any text field.
+bool WidgetMain::eventFilter(QObject* beobachtet, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::ShortcutOverride) {
+        auto* taste = static_cast<QKeyEvent*>(ereignis);
+        const Qt::KeyboardModifiers befehl =
+            Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        const bool zeichen = beobachtet == lineSuche && !(taste->modifiers() & befehl) &&
+                             !taste->text().isEmpty() && taste->text().at(0).isPrint();
+        if (!zeichen && istKurzwahl(*taste)) {
+            taste->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(beobachtet, ereignis);
+}
+
+bool WidgetMain::istKurzwahl(const QKeyEvent& taste) const
+{
+    const QKeySequence folge(
+        QKeyCombination(taste.modifiers() & ~Qt::KeypadModifier, Qt::Key(taste.key())));
+    for (const QAction* a :
+         {ActionDateiOeffnen, ActionDateiSpeichern, ActionDateiBeenden, ActionDateiExportieren,
+          ActionDateiNeu, ActionHilfeAbout, ActionDateiSpeichernUnter, ActionBearbeitenNeu,
+          ActionBearbeitenBearbeiten, ActionBearbeitenLoeschen, ActionBearbeitenKategorien,
+          ActionHilfeHilfe}) {
+        if (!a->shortcut().isEmpty() && a->shortcut() == folge)
+            return true;
+    }
+    return false;
 }
 
 WidgetMain::~WidgetMain() = default;
@@ -398,12 +443,16 @@ void WidgetMain::init()
         return;
     }
 
+    // The stamp before the read: a change in between is asked about later
+    // rather than missed.
+    const Dateistempel stand = Dateistempel::lesen(datendatei);
     try {
         schreibblock.dateiEinlesen(dateiname(datendatei).constData());
     } catch (int) {
         dateiStatus = kKeineDatei;
         return;
     }
+    stempel = stand;
     dateiStatus = kGesichert;
     titelSetzen();
     schaltflaechenAendern(true);
@@ -430,7 +479,7 @@ void WidgetMain::menueDateiNeu()
             fehlermeldungAusgeben(fehler);
             continue;
         }
-        dateiUebernehmen(name);
+        dateiUebernehmen(name, Dateistempel::lesen(name));
         return;
     }
 }
@@ -442,17 +491,19 @@ void WidgetMain::menueDateiOeffnen()
     const QString name = mitEndung(rueckfrage->dateinameOeffnen(), kEndung);
     if (name.isEmpty())
         return;
+    const Dateistempel stand = Dateistempel::lesen(name);
     try {
         schreibblock.dateiEinlesen(dateiname(name).constData());
     } catch (int fehler) {
         fehlermeldungAusgeben(fehler);
         return;
     }
-    dateiUebernehmen(name);
+    dateiUebernehmen(name, stand);
 }
 
-void WidgetMain::dateiUebernehmen(const QString& name)
+void WidgetMain::dateiUebernehmen(const QString& name, const Dateistempel& stand)
 {
+    stempel = stand;
     datendatei = name;
     titelSetzen();
     vorherigeDatendatei = QString();
@@ -463,20 +514,41 @@ void WidgetMain::dateiUebernehmen(const QString& name)
 
 int WidgetMain::menueDateiSpeichern()
 {
-    try {
-        schreibblock.dateiSpeichern(dateiname(datendatei).constData());
-    } catch (int fehler) {
+    // Not saved: after a save-as the previous path is current again.
+    const auto zurueck = [this] {
         if (!vorherigeDatendatei.isNull())
             datendatei = vorherigeDatendatei;
         vorherigeDatendatei = QString();
+    };
+    if (!ueberschreibenErlaubt()) {
+        // The data stay unsaved and the file as it is, without a message.
+        zurueck();
+        return 0;
+    }
+    try {
+        schreibblock.dateiSpeichern(dateiname(datendatei).constData());
+    } catch (int fehler) {
+        zurueck();
         fehlermeldungAusgeben(fehler);
         return 0;
     }
+    stempel = Dateistempel::lesen(datendatei);
     vorherigeDatendatei = QString();
     zeigerdateiSchreiben();
     titelSetzen();
     dateiStatus = kGesichert;
     return 1;
+}
+
+bool WidgetMain::ueberschreibenErlaubt() const
+{
+    // One stat. A file that is not there holds nothing to lose. "Speichern
+    // unter..." onto another file has asked its own overwrite question; onto
+    // the open data file it is a save like this one.
+    const Dateistempel jetzt = Dateistempel::lesen(datendatei);
+    if (!jetzt.vorhanden() || !jetzt.selbeDatei(stempel) || jetzt == stempel)
+        return true;
+    return rueckfrage->fremdeAenderungUeberschreiben(datendatei);
 }
 
 void WidgetMain::zeigerdateiSchreiben()
@@ -560,12 +632,13 @@ void WidgetMain::deleteSuchstring()
 
 void WidgetMain::enableEditButtons()
 {
-    if (tableHaupt->currentIndex().row() < 0)
-        return;
-    toolAendern->setEnabled(true);
-    toolLoeschen->setEnabled(true);
-    ActionBearbeitenBearbeiten->setEnabled(true);
-    ActionBearbeitenLoeschen->setEnabled(true);
+    // The commands' own rule: a current row that is selected. Ctrl+click
+    // takes the selection off the row and leaves it current.
+    const bool gewaehlt = gewaehlteNummer().has_value();
+    toolAendern->setEnabled(gewaehlt);
+    toolLoeschen->setEnabled(gewaehlt);
+    ActionBearbeitenBearbeiten->setEnabled(gewaehlt);
+    ActionBearbeitenLoeschen->setEnabled(gewaehlt);
 }
 
 // The message of every error number that the store or the window reports,
@@ -764,14 +837,12 @@ void WidgetMain::eingabeUebernehmen(std::unique_ptr<DialogEingabe> dialog, std::
 
 void WidgetMain::menueBearbeitenLoeschen()
 {
-    // No question. Without a chosen row the store is not called, but the
-    // data still count as changed.
+    // No question. Without a chosen row the store is not called and nothing
+    // counts as changed.
     const std::optional<int> id = gewaehlteNummer();
-    if (schreibblockAendern([&] {
-            if (id)
-                schreibblock.eintragLoeschen(*id);
-        }))
-        eintraegeDarstellen();
+    if (id && !schreibblockAendern([&] { schreibblock.eintragLoeschen(*id); }))
+        return;
+    eintraegeDarstellen();
 }
 
 void WidgetMain::menueBearbeitenKategorien()

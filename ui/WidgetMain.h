@@ -6,12 +6,14 @@
 #include <memory>
 #include <optional>
 
+#include "Dateistempel.h"
 #include "Schreibblock.h"
 #include "tKategorie.h"
 
 class QAction;
 class QCloseEvent;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -83,6 +85,9 @@ protected:
     int dateiStatus;
 
     void resizeEvent(QResizeEvent* aenderung) override;
+    // The window's shortcuts come before the key bindings of the control
+    // with the focus.
+    bool eventFilter(QObject* beobachtet, QEvent* ereignis) override;
     // Closing by the frame asks the same question as "Beenden".
     void closeEvent(QCloseEvent* ereignis) override;
 
@@ -140,12 +145,21 @@ private:
     void menuesAnlegen();
     void verbindungenHerstellen();
 
+    // True when the key is the shortcut of one of the window's actions.
+    bool istKurzwahl(const QKeyEvent& taste) const;
+
     void zeigerdateiSchreiben();
     void titelSetzen();
-    // A data file created or opened: it becomes the current one.
-    void dateiUebernehmen(const QString& name);
+    // A data file created or opened: it becomes the current one, with the
+    // stamp it had when it was read or written.
+    void dateiUebernehmen(const QString& name, const Dateistempel& stand);
+    // Before a save writes over the data file: true when the file is as this
+    // window last read or wrote it, or the user says to overwrite it.
+    bool ueberschreibenErlaubt() const;
 
     EintragTabelle* tabelle;
+    // The data file as this window last read or wrote it.
+    Dateistempel stempel;
     std::unique_ptr<Rueckfrage> rueckfrage;
     // Set while "Beenden" closes the window, which has asked already.
     bool schliessenBestaetigt = false;

@@ -16,12 +16,14 @@ public:
     QStringList exportNamen;
     QList<Antwort> ueberschreibenAntworten;
     QList<Antwort> aenderungenAntworten;
+    QList<bool> fremdAntworten; // true: overwrite
 
     int speichernGefragt = 0;
     int oeffnenGefragt = 0;
     QStringList exportFilter; // one per export-file dialog, in order
     QStringList ueberschreibenPfade;
     int aenderungenGefragt = 0;
+    QStringList fremdPfade;
 
     QString dateinameSpeichern() override
     {
@@ -47,5 +49,10 @@ public:
     {
         ++aenderungenGefragt;
         return aenderungenAntworten.isEmpty() ? Abbrechen : aenderungenAntworten.takeFirst();
+    }
+    bool fremdeAenderungUeberschreiben(const QString& pfad) override
+    {
+        fremdPfade << pfad;
+        return !fremdAntworten.isEmpty() && fremdAntworten.takeFirst();
     }
 };

@@ -81,6 +81,7 @@ private slots:
     void zwanzigsteKategorie();
     void ohneGewaehlteZeile();
     void eintragFehlt();
+    void abgewaehlteZeile();
     void loeschen();
     void nummerWiederVergeben();
     void ausloeser_data();
@@ -441,9 +442,9 @@ void tst_EintragBefehle::ohneGewaehlteZeile()
     QCOMPARE(w->dateiStatus, 2);
     QCOMPARE(neuAufbau.count(), 0);
 
-    // Delete: the store is not called, but the data count as changed.
+    // Delete: the store is not called, and nothing counts as changed.
     beantwortet([&] { w->menueBearbeitenLoeschen(); }, {});
-    QCOMPARE(w->dateiStatus, 1);
+    QCOMPARE(w->dateiStatus, 2);
     QCOMPARE(neuAufbau.count(), 1);
     QCOMPARE(w->zeilen(), 5);
     QVERIFY(w->findChildren<DialogEingabe*>().isEmpty());
@@ -461,6 +462,47 @@ void tst_EintragBefehle::eintragFehlt()
     QCOMPARE(w->zeilen(), 5);
     QCOMPARE(w->tableHaupt->currentIndex().row(), 1);
     QVERIFY(w->findChildren<DialogEingabe*>().isEmpty());
+}
+
+void tst_EintragBefehle::abgewaehlteZeile()
+{
+    // The edit and delete controls that are on.
+    const auto an = [&] {
+        QStringList namen;
+        for (QObject* o : std::initializer_list<QObject*>{w->toolAendern, w->toolLoeschen,
+                                                          w->ActionBearbeitenBearbeiten,
+                                                          w->ActionBearbeitenLoeschen})
+            if (o->property("enabled").toBool())
+                namen << o->objectName();
+        return namen;
+    };
+    const QStringList alle = {"toolAendern", "toolLoeschen", "ActionBearbeitenBearbeiten",
+                              "ActionBearbeitenLoeschen"};
+    const QRect feld = w->tableHaupt->visualRect(w->tableHaupt->model()->index(1, 2));
+    const auto strgKlick = [&] {
+        QTest::mouseClick(w->tableHaupt->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          feld.center());
+    };
+    w->zeileWaehlen(1);
+    QCOMPARE(an(), alle);
+
+    // Ctrl+click on the chosen row: still current, but no longer chosen.
+    strgKlick();
+    QCOMPARE(w->tableHaupt->currentIndex().row(), 1);
+    QVERIFY(!w->tableHaupt->selectionModel()->hasSelection());
+    QCOMPARE(an(), QStringList());
+    // The commands take the same rule: nothing happens, nothing is marked.
+    beantwortet([&] { w->menueBearbeitenAendern(); }, {});
+    beantwortet([&] { w->menueBearbeitenLoeschen(); }, {});
+    QCOMPARE(w->dateiStatus, 2);
+    QCOMPARE(w->eintrag(2).getId(), 2);
+
+    // Chosen again by the same click: on again, and deleting deletes.
+    strgKlick();
+    QCOMPARE(an(), alle);
+    beantwortet(w->ActionBearbeitenLoeschen, {});
+    QCOMPARE(w->eintrag(2).getId(), 0);
+    QCOMPARE(w->dateiStatus, 1);
 }
 
 void tst_EintragBefehle::loeschen()

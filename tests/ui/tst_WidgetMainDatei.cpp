@@ -48,6 +48,21 @@ qint64 groesse(const QString& pfad)
 const int kEintrag = 912;
 const int kKopf = 600;
 
+// The file's modification time; nanoseconds added to it.
+bool zeitSetzen(const QString& pfad, const timespec& zeit, long plusNanos = 0)
+{
+    timespec zeiten[2] = {{0, UTIME_OMIT}, zeit};
+    zeiten[1].tv_nsec = (zeit.tv_nsec + plusNanos) % 1000000000;
+    return ::utimensat(AT_FDCWD, QFile::encodeName(pfad).constData(), zeiten, 0) == 0;
+}
+
+timespec zeitVon(const QString& pfad)
+{
+    struct stat info = {};
+    ::stat(QFile::encodeName(pfad).constData(), &info);
+    return info.st_mtim;
+}
+
 } // namespace
 
 class tst_WidgetMainDatei : public QObject
@@ -80,9 +95,15 @@ private slots:
     void kurzwahlen();
     void aenderungenVorNeuUndOeffnen_data();
     void aenderungenVorNeuUndOeffnen();
+    void fremdGeaendert_data();
+    void fremdGeaendert();
+    void unveraendertOhneFrage_data();
+    void unveraendertOhneFrage();
 
     void echteFragen_data();
     void echteFragen();
+    void echteFremdFrage_data();
+    void echteFremdFrage();
     void echteDateidialoge();
     void fehlermeldung_data();
     void fehlermeldung();
@@ -446,6 +467,8 @@ void tst_WidgetMainDatei::speichernUnterVorhandeneDatei()
     // Unlike "Neu...", no answer opens the dialog again.
     QCOMPARE(frage->speichernGefragt, 1);
     QCOMPARE(frage->ueberschreibenPfade, QStringList({andere}));
+    // A file this window never read: its overwrite question is the only one.
+    QCOMPARE(frage->fremdPfade, QStringList());
     QCOMPARE(groesse(andere), gespeichert ? kKopf + 3 * kEintrag : kKopf);
     QCOMPARE(w->datendatei, gespeichert ? andere : beispiel);
     QCOMPARE(w->dateiStatus, gespeichert ? 2 : 1);
@@ -619,6 +642,153 @@ void tst_WidgetMainDatei::aenderungenVorNeuUndOeffnen()
     }
 }
 
+void tst_WidgetMainDatei::fremdGeaendert_data()
+{
+    QTest::addColumn<QString>("aenderung");
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<bool>("ueberschreiben");
+
+    for (bool ueberschreiben : {true, false}) {
+        const char* antwort = ueberschreiben ? "ueberschreiben" : "behalten";
+        auto zeile = [&](const char* aenderung, const char* weg) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2: %3").arg(aenderung, weg, antwort)))
+                << aenderung << weg << ueberschreiben;
+        };
+        // Another window on the file saves first.
+        zeile("anderes Fenster", "Speichern");
+        zeile("anderes Fenster", "Beenden");
+        zeile("anderes Fenster", "Speichern unter");
+        // Each part of the stamp alone.
+        zeile("ersetzt, gleiche Bytes und Zeit", "Speichern");
+        zeile("gleiche Groesse, Nanosekunden", "Speichern");
+        zeile("andere Groesse, gleiche Zeit", "Speichern");
+    }
+}
+
+// Before a save writes over the data file, it checks whether the file was
+// changed since this window read or wrote it, and asks only then.
+void tst_WidgetMainDatei::fremdGeaendert()
+{
+    QFETCH(QString, aenderung);
+    QFETCH(QString, weg);
+    QFETCH(bool, ueberschreiben);
+
+    fensterMachen(beispiel);
+    aendern();
+    const timespec zeit = zeitVon(beispiel);
+    std::unique_ptr<PruefFenster> anderes;
+    if (aenderung == QLatin1String("anderes Fenster")) {
+        anderes = std::make_unique<PruefFenster>();
+        auto* andereFrage = new VorgabeRueckfrage;
+        anderes->setRueckfrage(andereFrage);
+        andereFrage->oeffnenNamen << beispiel;
+        ausloesen(anderes.get(), "ActionDateiOeffnen");
+        anderes->schreibblock.eintragEinfuegen("Von B", "b", 1);
+        anderes->schreibblock.eintragEinfuegen("Auch von B", "b", 1);
+        QCOMPARE(anderes->menueDateiSpeichern(), 1);
+        QCOMPARE(andereFrage->fremdPfade, QStringList());
+    } else if (aenderung.startsWith(QLatin1String("ersetzt"))) {
+        const QString neu = ordner->pfad("neu.kbx");
+        QVERIFY(QFile::copy(beispiel, neu));
+        QVERIFY(zeitSetzen(neu, zeit));
+        QCOMPARE(
+            ::rename(QFile::encodeName(neu).constData(), QFile::encodeName(beispiel).constData()),
+            0);
+    } else {
+        QFile datei(beispiel);
+        QVERIFY(datei.open(QIODevice::ReadWrite));
+        if (aenderung.startsWith(QLatin1String("andere Groesse")))
+            QVERIFY(datei.resize(datei.size() - kEintrag));
+        datei.close();
+        QVERIFY(zeitSetzen(beispiel, zeit, aenderung.contains(QLatin1String("Nano")) ? 1 : 0));
+    }
+    const QByteArray fremd = inhalt(beispiel);
+    const QByteArray zeigerVorher = inhalt(QStringLiteral("Kolibrax.dat"));
+    frage->fremdAntworten << ueberschreiben;
+
+    if (weg == QLatin1String("Speichern")) {
+        QCOMPARE(w->menueDateiSpeichern(), ueberschreiben ? 1 : 0);
+    } else if (weg == QLatin1String("Beenden")) {
+        frage->aenderungenAntworten << Rueckfrage::Speichern;
+        ausloesen(w.get(), "ActionDateiBeenden");
+        // Kept unsaved: the window stays open with them.
+        QCOMPARE(w->isVisible(), !ueberschreiben);
+    } else {
+        // Onto the open data file: its overwrite question first, then this.
+        frage->speichernNamen << beispiel;
+        frage->ueberschreibenAntworten << Rueckfrage::Speichern;
+        ausloesen(w.get(), "ActionDateiSpeichernUnter");
+        QCOMPARE(frage->ueberschreibenPfade, QStringList({beispiel}));
+        QCOMPARE(w->datendatei, beispiel);
+        QVERIFY(w->vorherigeDatendatei.isNull());
+    }
+
+    QCOMPARE(frage->fremdPfade, QStringList({beispiel}));
+    if (ueberschreiben) {
+        QCOMPARE(groesse(beispiel), kKopf + 3 * kEintrag);
+        QCOMPARE(w->dateiStatus, 2);
+        QCOMPARE(inhalt(QStringLiteral("Kolibrax.dat")), beispiel.toLatin1());
+        // What it wrote is its own now: the next save asks nothing.
+        aendern();
+        QCOMPARE(w->menueDateiSpeichern(), 1);
+        QCOMPARE(frage->fremdPfade.size(), 1);
+    } else {
+        QCOMPARE(inhalt(beispiel), fremd);
+        QCOMPARE(w->dateiStatus, 1);
+        QCOMPARE(inhalt(QStringLiteral("Kolibrax.dat")), zeigerVorher);
+        QCOMPARE(w->windowTitle(), titel(beispiel));
+        // Asked again at the next save, as the file is still not its own.
+        QCOMPARE(w->menueDateiSpeichern(), 0);
+        QCOMPARE(frage->fremdPfade.size(), 2);
+    }
+}
+
+void tst_WidgetMainDatei::unveraendertOhneFrage_data()
+{
+    QTest::addColumn<QString>("zuletzt");
+
+    QTest::newRow("beim Start gelesen") << "Start";
+    QTest::newRow("geoeffnet") << "Oeffnen";
+    QTest::newRow("neu angelegt") << "Neu";
+    QTest::newRow("gespeichert") << "Speichern";
+    QTest::newRow("gespeichert unter") << "Speichern unter";
+}
+
+// A file as this window last read or wrote it is saved without a question,
+// also twice in a row within the same clock tick.
+void tst_WidgetMainDatei::unveraendertOhneFrage()
+{
+    QFETCH(QString, zuletzt);
+
+    const QString kopie = ordner->pfad("kopie.kbx");
+    if (zuletzt == QLatin1String("Start")) {
+        zeigerdatei(QFile::encodeName(beispiel));
+        fensterMachen();
+        QCOMPARE(w->dateiStatus, 2);
+    } else {
+        fensterMachen(beispiel);
+    }
+    if (zuletzt == QLatin1String("Neu")) {
+        frage->speichernNamen << kopie;
+        ausloesen(w.get(), "ActionDateiNeu");
+    } else if (zuletzt == QLatin1String("Speichern")) {
+        aendern();
+        QCOMPARE(w->menueDateiSpeichern(), 1);
+    } else if (zuletzt == QLatin1String("Speichern unter")) {
+        frage->speichernNamen << kopie;
+        ausloesen(w.get(), "ActionDateiSpeichernUnter");
+    }
+    const QString datei = w->datendatei;
+
+    aendern();
+    QCOMPARE(w->menueDateiSpeichern(), 1);
+    aendern();
+    ausloesen(w.get(), "ActionDateiSpeichern");
+    QCOMPARE(frage->fremdPfade, QStringList());
+    QCOMPARE(w->dateiStatus, 2);
+    QVERIFY(groesse(datei) > kKopf);
+}
+
 void tst_WidgetMainDatei::echteFragen_data()
 {
     QTest::addColumn<bool>("ueberschreiben");
@@ -675,6 +845,50 @@ void tst_WidgetMainDatei::echteFragen()
         ueberschreiben ? echt.ueberschreiben(pfad) : echt.aenderungenSpeichern();
     QVERIFY(boxen.fertig());
     QCOMPARE(erhalten, antwort);
+}
+
+void tst_WidgetMainDatei::echteFremdFrage_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<bool>("ueberschreiben");
+
+    QTest::newRow("Überschreiben") << QString::fromUtf8("Überschreiben") << true;
+    QTest::newRow("Abbrechen") << "Abbrechen" << false;
+    QTest::newRow("Escape") << "" << false;
+}
+
+void tst_WidgetMainDatei::echteFremdFrage()
+{
+    QFETCH(QString, knopf);
+    QFETCH(bool, ueberschreiben);
+
+    BoxBeantworter boxen;
+    boxen.dann([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QVERIFY(!box->parentWidget());
+        QCOMPARE(box->windowTitle(), QString::fromUtf8("Datei wurde geändert"));
+        QCOMPARE(box->text(),
+                 QString::fromUtf8(
+                     "Die Datei /tmp/ä/daten.kbx wurde an anderer Stelle geändert, seit sie hier "
+                     "zuletzt gelesen oder gespeichert wurde.\n\n"
+                     "Überschreiben: Die Datei erhält die Daten dieses Fensters, die Änderungen "
+                     "an anderer Stelle gehen verloren.\n"
+                     "Abbrechen: Die Datei bleibt, wie sie ist, und die Daten hier bleiben "
+                     "ungespeichert."));
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QCOMPARE(BoxBeantworter::knopfTexte(box),
+                 QStringList({QString::fromUtf8("Überschreiben"), "Abbrechen"}));
+        QCOMPARE(box->defaultButton()->text(), QStringLiteral("Abbrechen"));
+        if (knopf.isEmpty())
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            BoxBeantworter::klicken(box, knopf);
+    });
+    Rueckfrage echt;
+    const bool erhalten = echt.fremdeAenderungUeberschreiben(QString::fromUtf8("/tmp/ä/daten.kbx"));
+    QVERIFY(boxen.fertig());
+    QCOMPARE(erhalten, ueberschreiben);
 }
 
 void tst_WidgetMainDatei::echteDateidialoge()
