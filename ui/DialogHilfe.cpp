@@ -41,6 +41,7 @@ Best&auml;tigen Sie Ihre &Auml;nderungen mit <i>OK</i>.<br><br>
 
 <h3>&Auml;nderungen der pers&ouml;nlichen Datendatei speichern</h3>
 W&auml;hlen Sie im Men&uuml; &quot;<i>Datei</i>&quot; den Eintrag &quot;<i>Speichern</i>&quot; oder dr&uuml;cken Sie <b>Strg+S</b>, um Ihre &Auml;nderungen zu speichern.<br>
+Wurde die Datendatei an anderer Stelle ge&auml;ndert (zum Beispiel in einem zweiten Fenster), seit das Programm sie gelesen oder gespeichert hat, fragt es vor dem &Uuml;berschreiben nach; mit &quot;<i>Abbrechen</i>&quot; bleibt die Datei, wie sie ist, und Ihre &Auml;nderungen bleiben ungespeichert.<br>
 Beenden Sie das Programm mit ungespeicherten &Auml;nderungen, fragt es, ob diese gespeichert werden sollen.<br>
 Mit dem Eintrag &quot;<i>Speichern unter...</i>&quot; im Men&uuml; &quot;<i>Datei</i>&quot; speichern Sie Ihre Eintr&auml;ge in einer neuen Datendatei, die danach die ge&ouml;ffnete ist. W&auml;hlen Sie im folgenden Fenster den neuen Namen und Ort; vor dem &Uuml;berschreiben einer bestehenden Datei fragt das Programm nach.<br>
 Best&auml;tigen Sie mit <i>OK</i>.<br><br>
