@@ -31,6 +31,7 @@
 #include "Latin1Texte.h"
 #include "Notiz.h"
 #include "Rueckfrage.h"
+#include "Startlesung.h"
 #include "Zeigerdatei.h"
 #include "images/MimeSourceRegistry.h"
 
@@ -390,15 +391,15 @@ void WidgetMain::init()
     kopf->resizeSection(3, 100);
     kopf->resizeSection(4, 100);
 
-    // The last saved data file. Any failure means a start without one, and
-    // no message.
-    if (!Zeigerdatei::lesen(datendatei)) {
+    // The last saved data file, read on main()'s start-up thread when that
+    // was started. Any failure means a start without one, and no message.
+    if (!Startlesung::zeigerdateiLesen(datendatei)) {
         dateiStatus = kKeineDatei;
         return;
     }
 
     try {
-        schreibblock.dateiEinlesen(dateiname(datendatei).constData());
+        Startlesung::dateiEinlesen(schreibblock, datendatei);
     } catch (int) {
         dateiStatus = kKeineDatei;
         return;
