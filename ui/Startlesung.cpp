@@ -1,6 +1,7 @@
 #include "Startlesung.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -33,7 +34,8 @@ struct Leser
             faden.join();
     }
 
-    // The result once the thread is done; null when none was started.
+    // The result once the thread is done; null when no read was started or
+    // its result was taken.
     Ergebnis* fertig()
     {
         if (faden.joinable())
