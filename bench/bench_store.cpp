@@ -4,6 +4,7 @@
 // missed target is reported, not failed: the exit code is 0 unless the
 // benchmark cannot run at all.
 
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "Eintragsvorrat.h"
 #include "MedianBericht.h"
 #include "Schreibblock.h"
 #include "SqliteVergleich.h"
@@ -72,7 +74,8 @@ std::unique_ptr<SqliteVergleich> sqlite;
 std::unique_ptr<ResultatShort[]> kurzZiel; // the floors' and SQLite's summary list
 
 const char* const kSuche = "Suche/eintraegeSuchen";
-const char* const kSucheBoden = "Suche/strstr_Boden";
+const char* const kSucheBoden = "Suche/strstr_Boden_4KiB";
+const char* const kSucheBodenGross = "Suche/strstr_Boden_2MiB";
 const char* const kSucheSqlite = "Suche/SQLite_LIKE";
 const char* const kListe = "Liste/eintraegeAusgeben";
 const char* const kListeSqlite = "Liste/SQLite_Kurzsaetze";
@@ -90,12 +93,62 @@ size_t listenlaenge(const ResultatShort* liste)
     return n;
 }
 
+// The floor's records on the kind of memory the store's entries get from a
+// large read: 2 MiB blocks on 2 MiB boundaries with the huge-page advice, as
+// Eintragsvorrat maps them. The vector of Testdaten lies on the heap's 4 KiB
+// pages. The search floor runs on both, so that its ratio compares the
+// search and not the pages.
+class Blockkopie
+{
+public:
+    explicit Blockkopie(const std::vector<ResultatBig>& saetze) : anzahl(saetze.size())
+    {
+        constexpr size_t kBlock = size_t{2} << 20;
+        laenge = (anzahl * sizeof(ResultatBig) + kBlock - 1) / kBlock * kBlock;
+        roh = ::mmap(nullptr, laenge + kBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                     -1, 0);
+        if (roh == MAP_FAILED)
+            throw std::bad_alloc();
+        const auto adresse = reinterpret_cast<uintptr_t>(roh);
+        anfang = reinterpret_cast<ResultatBig*>((adresse + kBlock - 1) / kBlock * kBlock);
+        ::madvise(anfang, laenge, MADV_HUGEPAGE);
+        std::memcpy(static_cast<void*>(anfang), saetze.data(), anzahl * sizeof(ResultatBig));
+    }
+    ~Blockkopie() { ::munmap(roh, laenge + (size_t{2} << 20)); }
+    Blockkopie(const Blockkopie&) = delete;
+    Blockkopie& operator=(const Blockkopie&) = delete;
+
+    const ResultatBig* begin() const { return anfang; }
+    const ResultatBig* end() const { return anfang + anzahl; }
+
+    // What of the copy is resident, in KiB.
+    long residentKb() const
+    {
+        const size_t seite = size_t(::sysconf(_SC_PAGESIZE));
+        std::vector<unsigned char> da((laenge + seite - 1) / seite);
+        if (::mincore(anfang, laenge, da.data()) != 0)
+            return 0;
+        size_t n = 0;
+        for (unsigned char d : da)
+            n += d & 1;
+        return long(n * seite / 1024);
+    }
+
+private:
+    size_t anzahl;
+    size_t laenge = 0;
+    void* roh = nullptr;
+    ResultatBig* anfang = nullptr;
+};
+std::unique_ptr<Blockkopie> blockkopie;
+
 // The plain loop a search cannot beat by much: strstr over the four texts of
 // each record, a hit copied into a summary list that already exists.
-size_t strstrBoden(const char* wort, ResultatShort* ziel)
+template <typename Saetze>
+size_t strstrBoden(const Saetze& saetze, const char* wort, ResultatShort* ziel)
 {
     size_t n = 0;
-    for (const ResultatBig& r : daten->saetze()) {
+    for (const ResultatBig& r : saetze) {
         if (std::strstr(r.first, wort) || std::strstr(r.second, wort) ||
             std::strstr(r.third, wort) || std::strstr(r.fourth, wort)) {
             ResultatShort& z = ziel[n++];
@@ -142,7 +195,14 @@ void suchen(benchmark::State& st)
 void sucheBoden(benchmark::State& st)
 {
     for (auto _ : st)
-        benchmark::DoNotOptimize(strstrBoden(Testdaten::suchwort(), kurzZiel.get()));
+        benchmark::DoNotOptimize(
+            strstrBoden(daten->saetze(), Testdaten::suchwort(), kurzZiel.get()));
+}
+
+void sucheBodenGross(benchmark::State& st)
+{
+    for (auto _ : st)
+        benchmark::DoNotOptimize(strstrBoden(*blockkopie, Testdaten::suchwort(), kurzZiel.get()));
 }
 
 void sucheSqlite(benchmark::State& st)
@@ -247,10 +307,15 @@ void anmelden()
     using Lauf = std::pair<const char*, void (*)(benchmark::State&)>;
     // Fast ones run for a minimum time; the file jobs a fixed few times, so
     // one run stays short and the disk is not flooded.
-    const Lauf schnell[] = {
-        {kSuche, suchen},          {kSucheBoden, sucheBoden},   {kSucheSqlite, sucheSqlite},
-        {kListe, liste},           {kListeSqlite, listeSqlite}, {kLesen, lesen},
-        {kLesenBoden, lesenBoden}, {kLesenSqlite, lesenSqlite}};
+    const Lauf schnell[] = {{kSuche, suchen},
+                            {kSucheBoden, sucheBoden},
+                            {kSucheBodenGross, sucheBodenGross},
+                            {kSucheSqlite, sucheSqlite},
+                            {kListe, liste},
+                            {kListeSqlite, listeSqlite},
+                            {kLesen, lesen},
+                            {kLesenBoden, lesenBoden},
+                            {kLesenSqlite, lesenSqlite}};
     for (const Lauf& l : schnell)
         benchmark::RegisterBenchmark(l.first, l.second)
             ->Unit(benchmark::kMillisecond)
@@ -315,6 +380,9 @@ bool vorbereiten()
     std::atexit(aufraeumen);
 
     daten = std::make_unique<Testdaten>();
+    // Made first, so that it is resident for every later peak and can be
+    // told apart from the store's memory.
+    blockkopie = std::make_unique<Blockkopie>(daten->saetze());
     if (!daten->dateiSchreiben(datenPfad)) {
         std::fprintf(stderr, "cannot write %s\n", datenPfad.c_str());
         return false;
@@ -333,7 +401,8 @@ bool vorbereiten()
     }
     kurzZiel.reset(new ResultatShort[Testdaten::kAnzahl + 1]());
     sqlite = std::make_unique<SqliteVergleich>(daten->saetze());
-    const size_t trefferBoden = strstrBoden(Testdaten::suchwort(), kurzZiel.get());
+    const size_t trefferBoden = strstrBoden(daten->saetze(), Testdaten::suchwort(), kurzZiel.get());
+    const size_t trefferGross = strstrBoden(*blockkopie, Testdaten::suchwort(), kurzZiel.get());
     const size_t trefferSqlite = sqlite->suchen(Testdaten::suchwort(), kurzZiel.get());
 
     std::printf("%d entries, data file %zu bytes in %s\n", Testdaten::kAnzahl, dateiGroesse,
@@ -342,20 +411,29 @@ bool vorbereiten()
                 gleicheDateien(datenPfad, speicherPfad) ? "yes" : "NO");
     std::printf("hits for \"%s\": store %zu, strstr %zu, SQLite %zu%s\n\n", Testdaten::suchwort(),
                 trefferStore, trefferBoden, trefferSqlite,
-                trefferStore == trefferBoden && trefferBoden == trefferSqlite
+                trefferStore == trefferBoden && trefferBoden == trefferSqlite &&
+                        trefferGross == trefferBoden
                     ? ""
                     : "  (THEY DIFFER: the comparison is not fair)");
     return true;
 }
 
-void zeile(const char* ziel, double a, double b, double grenze, bool strikt)
+int verfehlt = 0;
+
+// A target line; without a verdict (urteil false) it ends with its ratio.
+void zeile(const char* ziel, double a, double b, double grenze, bool strikt, bool urteil = true)
 {
     if (a < 0 || b <= 0) {
-        std::printf("  %-46s %28s   n/a\n", ziel, "");
+        std::printf("  %-46s %28s   not measured\n", ziel, "");
         return;
     }
     const double verhaeltnis = a / b;
     const bool erfuellt = strikt ? verhaeltnis < grenze : verhaeltnis <= grenze;
+    if (!urteil) {
+        std::printf("  %-46s %9.2f ms /%9.2f ms  %6.2f\n", ziel, a * 1e3, b * 1e3, verhaeltnis);
+        return;
+    }
+    verfehlt += erfuellt ? 0 : 1;
     std::printf("  %-46s %9.2f ms /%9.2f ms  %6.2f  %s %.0f  %s\n", ziel, a * 1e3, b * 1e3,
                 verhaeltnis, strikt ? "< " : "<=", grenze, erfuellt ? "met" : "MISSED");
 }
@@ -363,7 +441,17 @@ void zeile(const char* ziel, double a, double b, double grenze, bool strikt)
 void tabelle(const MedianBericht& b)
 {
     std::printf("\nTargets (medians; ratio = store / reference)\n");
-    zeile("search <= 2x strstr floor", b.sekunden(kSuche), b.sekunden(kSucheBoden), 2, false);
+    // The target's floor lies on the same kind of pages as the store's
+    // entries; the other is shown beside it.
+    const bool gross = Eintragsvorrat::kGrosseSeiten;
+    const char* const gleich = gross ? kSucheBodenGross : kSucheBoden;
+    const char* const anders = gross ? kSucheBoden : kSucheBodenGross;
+    zeile(gross ? "search <= 2x strstr floor (2 MiB blocks, as store)"
+                : "search <= 2x strstr floor (4 KiB pages, as store)",
+          b.sekunden(kSuche), b.sekunden(gleich), 2, false);
+    zeile(gross ? "  (search / floor on the heap's 4 KiB pages)"
+                : "  (search / floor on 2 MiB huge-page blocks)",
+          b.sekunden(kSuche), b.sekunden(anders), 2, false, false);
     zeile("search faster than SQLite LIKE", b.sekunden(kSuche), b.sekunden(kSucheSqlite), 1, true);
     zeile("full list no slower than SQLite summaries", b.sekunden(kListe), b.sekunden(kListeSqlite),
           1, false);
@@ -379,11 +467,20 @@ void tabelle(const MedianBericht& b)
         std::printf("  (save with fsync %.2f ms, of it in fsync %.2f ms, %.0f fsync calls)\n",
                     mitFsync, fsyncMs, b.zaehler(kSpeichern, "fsyncs"));
 
+    // The floor's second copy of the records is not counted: it is no part
+    // of what the store and the other floors need, and it was resident from
+    // before any other peak.
     rusage r{};
     getrusage(RUSAGE_SELF, &r);
-    const double mb = double(r.ru_maxrss) / 1024.0; // Linux gives KiB
-    std::printf("  %-46s %9.1f MB                  < 128    %s\n", "peak memory of this process",
-                mb, mb < 128 ? "met" : "MISSED");
+    const double kopieMb = double(blockkopie ? blockkopie->residentKb() : 0) / 1024.0;
+    const double mb = double(r.ru_maxrss) / 1024.0 - kopieMb; // Linux gives KiB
+    std::printf("  (this process peaked at %.1f MB, %.1f MB of it the records' copy in 2 MiB"
+                " blocks)\n",
+                double(r.ru_maxrss) / 1024.0, kopieMb);
+    std::printf("  %-46s %9.1f MB                  < 128    %s\n",
+                "peak memory of this process, less that copy", mb, mb < 128 ? "met" : "MISSED");
+    verfehlt += mb < 128 ? 0 : 1;
+    std::printf("== %d target(s) missed\n", verfehlt);
 }
 
 } // namespace
@@ -406,6 +503,7 @@ int main(int argc, char** argv)
     tabelle(bericht);
     benchmark::Shutdown();
     sqlite.reset();
+    blockkopie.reset();
     block.reset();
     return 0;
 }

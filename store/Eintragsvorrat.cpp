@@ -35,7 +35,8 @@ void* blockAbbilden()
         ::munmap(reinterpret_cast<void*>(anfang + kBlockGroesse), ende - anfang - kBlockGroesse);
     void* block = reinterpret_cast<void*>(anfang);
     // Advice only: without it the block is still good, in small pages.
-    ::madvise(block, kBlockGroesse, MADV_HUGEPAGE);
+    if (Eintragsvorrat::kGrosseSeiten)
+        ::madvise(block, kBlockGroesse, MADV_HUGEPAGE);
     return block;
 }
 } // namespace
@@ -51,10 +52,10 @@ struct Eintragsvorrat::Block
     bool offen;
 };
 
-// Every block still mapped, and the read that cuts entries now.
+// Every block still mapped, and the read that cuts entries now on this thread.
 Eintragsvorrat::Block* Eintragsvorrat::kopf = nullptr;
 std::size_t Eintragsvorrat::blockAnzahl = 0;
-Eintragsvorrat* Eintragsvorrat::aktiv = nullptr;
+thread_local Eintragsvorrat* Eintragsvorrat::aktiv = nullptr;
 
 void Eintragsvorrat::abgebenWennLeer(Block* b)
 {

@@ -8,11 +8,16 @@
 // a Eintragsvorrat lives, new entries are cut from 2 MiB blocks instead,
 // which the kernel may back with huge pages. An entry from a block is freed
 // like any other; a block goes back to the system once the read is over and
-// its last entry is gone. The store runs on one thread, so none of this is
-// locked.
+// its last entry is gone. Nothing here is locked: a read cuts from its own
+// thread's pool only (the program's start-up read runs on a thread of its
+// own while the window makes its empty store), and the block list is touched
+// by one thread at a time, as the store that owns the entries is.
 class Eintragsvorrat
 {
 public:
+    // Whether the blocks get the huge-page advice.
+    static constexpr bool kGrosseSeiten = true;
+
     // Takes effect only when eintraege entries would fill a block.
     explicit Eintragsvorrat(std::size_t eintraege);
     ~Eintragsvorrat();
@@ -41,7 +46,7 @@ private:
     static void schliessen(Block* b);
     static Block* kopf;
     static std::size_t blockAnzahl;
-    static Eintragsvorrat* aktiv;
+    static thread_local Eintragsvorrat* aktiv;
 
     Block* aktuell = nullptr;
     Block* aktuellGlied = nullptr;

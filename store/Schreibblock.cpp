@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "Datendatei.h"
 #include "Eingabepruefung.h"
@@ -143,6 +144,12 @@ void Schreibblock::dateiSpeichern(const char* dateiname)
     if (dateiname == nullptr)
         throw Fehler::kDateiname;
     Datendatei::schreiben(dateiname, kategorien, *kette);
+}
+
+void Schreibblock::tauschen(Schreibblock& anderer) noexcept
+{
+    std::swap(kette, anderer.kette);
+    std::swap(kategorien, anderer.kategorien);
 }
 
 void Schreibblock::exportToCsv(const char* dateiname)

@@ -41,6 +41,9 @@ public:
     void dateiAnlegen(const char* dateiname);
     void dateiEinlesen(const char* dateiname);
     void dateiSpeichern(const char* dateiname);
+    // Swaps the whole content (chain and categories) with another store, so
+    // that a file read aside can take this store's place.
+    void tauschen(Schreibblock& anderer) noexcept;
 
     void exportToCsv(const char* dateiname);
     void exportToXml(const char* dateiname);

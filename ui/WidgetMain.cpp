@@ -32,6 +32,7 @@
 #include "Latin1Texte.h"
 #include "Notiz.h"
 #include "Rueckfrage.h"
+#include "Startlesung.h"
 #include "Zeichengrenze.h"
 #include "Zeigerdatei.h"
 #include "images/MimeSourceRegistry.h"
@@ -436,18 +437,18 @@ void WidgetMain::init()
     kopf->resizeSection(3, 100);
     kopf->resizeSection(4, 100);
 
-    // The last saved data file. Any failure means a start without one, and
-    // no message.
-    if (!Zeigerdatei::lesen(datendatei)) {
+    // The last saved data file, read on main()'s start-up thread when that
+    // was started. Any failure means a start without one, and no message.
+    if (!Startlesung::zeigerdateiLesen(datendatei)) {
         dateiStatus = kKeineDatei;
         return;
     }
 
-    // The stamp before the read: a change in between is asked about later
-    // rather than missed.
-    const Dateistempel stand = Dateistempel::lesen(datendatei);
+    // The stamp is taken before the read, also on the start-up thread: a
+    // change in between is asked about later rather than missed.
+    Dateistempel stand;
     try {
-        schreibblock.dateiEinlesen(dateiname(datendatei).constData());
+        Startlesung::dateiEinlesen(schreibblock, datendatei, stand);
     } catch (int) {
         dateiStatus = kKeineDatei;
         return;

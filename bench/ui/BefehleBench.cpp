@@ -79,6 +79,7 @@ public:
     void runde()
     {
         tastendruck();
+        tastendruck(QStringLiteral("Birn"), "tastendruck_eng");
         loeschen();
         einfuegen();
         aendern();
@@ -87,6 +88,7 @@ public:
     }
 
     std::map<std::string, std::vector<double>> werte;
+    std::map<std::string, int> treffer;
     int zeilen() const { return ansicht->model()->rowCount(); }
 
 private:
@@ -119,14 +121,20 @@ private:
         werte[name].push_back(sekunden(uhr));
     }
 
-    void tastendruck()
+    // 'e' typed after vorher: into the empty field it keeps nearly every
+    // entry, after "Birn" it completes a word that about one entry in eleven
+    // holds.
+    void tastendruck(const QString& vorher = QString(), const char* name = "tastendruck")
     {
+        suche->setText(vorher);
+        suche->end(false);
         MalMelder::einmalMalen(ansicht);
         QElapsedTimer uhr;
         uhr.start();
         QTest::keyClick(suche, 'e');
         MalMelder::einmalMalen(ansicht);
-        werte["tastendruck"].push_back(sekunden(uhr));
+        werte[name].push_back(sekunden(uhr));
+        treffer[name] = zeilen();
         suche->clear();
         MalMelder::einmalMalen(ansicht);
     }
@@ -216,10 +224,16 @@ int BefehleBench::messen(int runden)
     QDir::setCurrent(vorher);
 
     const double taste = mittelwert(messung.werte["tastendruck"]);
+    const double eng = mittelwert(messung.werte["tastendruck_eng"]);
     std::printf("\n== Entry and category commands with %d entries (medians of %d)\n", zeilen,
                 runden);
-    std::printf("  %-58s %9.3f ms\n", "one keystroke in the search field (search, rebuild, paint)",
-                taste * 1e3);
+    std::printf("  %-58s %9.3f ms (%d rows)\n",
+                "keystroke 'e' into the empty search field, to the paint", taste * 1e3,
+                messung.treffer["tastendruck"]);
+    std::printf("  %-58s %9.3f ms (%d rows, %.1f %%)\n",
+                "selective keystroke: \"Birn\" + 'e', to the paint", eng * 1e3,
+                messung.treffer["tastendruck_eng"],
+                zeilen > 0 ? 100.0 * messung.treffer["tastendruck_eng"] / zeilen : 0.0);
     struct Ziel
     {
         const char* name;
@@ -239,9 +253,9 @@ int BefehleBench::messen(int runden)
         const double verhaeltnis = taste > 0 ? wert / taste : 0;
         const bool erfuellt = wert >= 0 && verhaeltnis <= z.grenze;
         verfehlt += erfuellt ? 0 : 1;
-        std::printf("  %-58s %9.3f ms  %.2f x keystroke (<= %.1f) %s\n", z.text, wert * 1e3,
-                    verhaeltnis, z.grenze, erfuellt ? "met" : "MISSED");
+        std::printf("  %-58s %9.3f ms  %.2f x selective keystroke, %.2f x keystroke (<= %.1f) %s\n",
+                    z.text, wert * 1e3, eng > 0 ? wert / eng : 0, verhaeltnis, z.grenze,
+                    erfuellt ? "met" : "MISSED");
     }
-    std::printf("== %d command target(s) missed\n", verfehlt);
     return verfehlt;
 }

@@ -1,7 +1,8 @@
 // Exporting all 32000 entries through the window's export call-backs, the
 // way the export dialog's OK runs them, against the floor: the same bytes
-// written to a file in the same directory with plain buffered stdio writes,
-// line by line. One fwrite of the whole file is shown beside it.
+// written to a file in the same directory with one fwrite of the whole file,
+// which stdio hands to the kernel in one write. Plain buffered stdio writes
+// line by line, about a thousand write calls, are shown beside it.
 //
 // Both sides run without fsync. The store's safe write flushes the file and
 // its directory to the disk; that wait depends on the device alone and would
@@ -223,19 +224,20 @@ int zusammenfassen(const MedianBericht& bericht)
         const double zeilen = bericht.zaehler(name, "zeilen_ms");
         const double einmal = bericht.zaehler(name, "einmal_ms");
         if (fenster < 0 || zeilen <= 0 || einmal <= 0) {
-            std::printf("  %s: not measured\n", art.name);
+            std::printf("  %s: startExport%s / one fwrite of the whole file <= 2  not measured\n",
+                        art.name, art.name);
             continue;
         }
-        const bool erfuellt = fenster <= 2.0 * zeilen;
+        const bool erfuellt = fenster <= 2.0 * einmal;
         if (!erfuellt)
             ++verfehlt;
-        std::printf("  %s: startExport%s %7.2f ms / plain buffered fwrite by line %7.2f ms"
+        std::printf("  %s: startExport%s %7.2f ms / one fwrite of the whole file %7.2f ms"
                     " = %5.2f  <= 2  %s\n",
-                    art.name, art.name, fenster, zeilen, fenster / zeilen,
+                    art.name, art.name, fenster, einmal, fenster / einmal,
                     erfuellt ? "met" : "MISSED");
-        std::printf("       (against one fwrite of the whole file, %.2f ms: %.2f; the store's"
+        std::printf("       (against plain buffered fwrite by line, %.2f ms: %.2f; the store's"
                     " export call alone: %.2f ms)\n",
-                    einmal, fenster / einmal, bericht.zaehler(name, "store_ms"));
+                    zeilen, fenster / zeilen, bericht.zaehler(name, "store_ms"));
     }
     std::printf("== %d target(s) missed\n", verfehlt);
     return verfehlt;

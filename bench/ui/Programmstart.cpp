@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -77,6 +78,22 @@ bool beginntMit(const char* text, const char* anfang)
 }
 
 } // namespace
+
+long Programmstart::spitzeKb(pid_t pid)
+{
+    const std::string name = "/proc/" + std::to_string(pid) + "/status";
+    std::FILE* f = std::fopen(name.c_str(), "r");
+    if (!f)
+        return -1;
+    long kb = -1;
+    char zeile[256];
+    while (kb < 0 && std::fgets(zeile, sizeof zeile, f)) {
+        if (std::strncmp(zeile, "VmHWM:", 6) == 0)
+            kb = std::strtol(zeile + 6, nullptr, 10);
+    }
+    std::fclose(f);
+    return kb;
+}
 
 Programmstart::Programmstart()
 {
@@ -299,7 +316,9 @@ Programmstart::Ergebnis Programmstart::messen(const std::string& programm,
         lesbar(fd, 0.02);
     }
 
+    long spitze = -1;
     if (!beendet) {
+        spitze = spitzeKb(kind);
         ::kill(kind, SIGKILL);
         beendet = ernten(kind, 20, status, verbrauch);
     }
@@ -310,7 +329,7 @@ Programmstart::Ergebnis Programmstart::messen(const std::string& programm,
         ergebnis.cpuSekunden =
             double(verbrauch.ru_utime.tv_sec + verbrauch.ru_stime.tv_sec) +
             double(verbrauch.ru_utime.tv_usec + verbrauch.ru_stime.tv_usec) * 1e-6;
-        ergebnis.spitzenspeicherKb = verbrauch.ru_maxrss;
+        ergebnis.spitzenspeicherKb = spitze;
     }
 
     // The server tears the windows down once it sees the client gone; the

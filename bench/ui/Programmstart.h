@@ -22,6 +22,8 @@ public:
         // The child's own counts up to its end, just after the paint.
         long seitenfehler = -1;
         double cpuSekunden = -1;
+        // Its own peak resident size (VmHWM) just before it is ended. The
+        // kernel's ru_maxrss of a spawned child would carry this process's.
         long spitzenspeicherKb = -1;
     };
 
@@ -30,6 +32,10 @@ public:
     ~Programmstart();
     Programmstart(const Programmstart&) = delete;
     Programmstart& operator=(const Programmstart&) = delete;
+
+    // The peak resident size (VmHWM) of a running process in KiB, from its
+    // status file; -1 when that cannot be read.
+    static long spitzeKb(pid_t pid);
 
     bool bereit() const { return verbindung != nullptr; }
     const std::string& fehler() const { return grund; }

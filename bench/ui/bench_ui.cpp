@@ -2,13 +2,18 @@
 //
 // Every figure is a median of timed iterations taken in this one run. The
 // table's share of a rebuild is the whole rebuild (keystroke or resize until
-// the table is painted) less the store's own call for the same rows, timed on
-// a second store that read the same data file. The side-by-side is a plain
-// QTableWidget filled item by item from the same result list. The program
-// start is the real binary's, from its fork to its first painted window in
-// a virtual X server, against a lean floor program on the same file; the
-// peak memory is a child's too, so that nothing of this process counts.
-// Missed targets are reported, never turned into a failure.
+// the table is painted) less the window's own store call inside that same
+// rebuild. The side-by-side is a plain QTableWidget filled item by item from
+// the same result list. The program start is the real binary's, from its
+// fork to its first painted window in a virtual X server, against a lean
+// floor program on the same file, by median and 90th percentile; every peak
+// memory is a child's own high-water mark, so that nothing of this process
+// counts. Missed targets are reported, never turned into a failure.
+//
+// KOLIBRAX_START_RUNDEN sets the number of start rounds (100 by default),
+// KOLIBRAX_START_VERGLEICH names another build of kolibrax to start beside
+// this one in every round, and KOLIBRAX_BENCH_FAKTOR multiplies the timed
+// iterations of the window's figures.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemView>
@@ -23,6 +28,7 @@
 #include <QTest>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -81,11 +87,45 @@ QLineEdit* suchfeld(WidgetMain* fenster)
     return feld;
 }
 
+// The main window with its own store call timed inside every rebuild: from
+// the start of eintraegeDarstellen to the model's reset, which the window
+// begins as soon as the store has handed back its list.
+class MessFenster : public WidgetMain
+{
+public:
+    MessFenster()
+    {
+        connect(::tabelle(this)->model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+            if (imAufbau && storeZeit < 0)
+                storeZeit = double(uhr.nsecsElapsed()) * 1e-9;
+        });
+    }
+
+    // Seconds of the store call in the last rebuild; negative when there
+    // was none.
+    double storeSekunden() const { return storeZeit; }
+
+protected:
+    void eintraegeDarstellen() override
+    {
+        storeZeit = -1;
+        imAufbau = true;
+        uhr.start();
+        WidgetMain::eintraegeDarstellen();
+        imAufbau = false;
+    }
+
+private:
+    QElapsedTimer uhr;
+    double storeZeit = -1;
+    bool imAufbau = false;
+};
+
 // Builds the window in the current working directory, shows it at the
 // benchmark size and returns once its table has been painted.
-std::unique_ptr<WidgetMain> fensterZeigen()
+std::unique_ptr<MessFenster> fensterZeigen()
 {
-    auto fenster = std::make_unique<WidgetMain>();
+    auto fenster = std::make_unique<MessFenster>();
     MalMelder melder;
     tabelle(fenster.get())->viewport()->installEventFilter(&melder);
     fenster->resize(kBreite, kHoehe);
@@ -110,7 +150,7 @@ struct Umgebung
     QString mitDatei;
     QString ohneDatei;
     Schreibblock vergleichsblock;
-    std::unique_ptr<WidgetMain> fenster;
+    std::unique_ptr<MessFenster> fenster;
     std::unique_ptr<Vergleichstabelle> vergleich;
     long speicherKb = -1;
 };
@@ -129,18 +169,27 @@ void merken(const std::string& name, double s)
     messwerte[name].push_back(s);
 }
 
-double median(const std::string& name)
+// The p-quantile (0..1) of a figure's values, interpolated between the two
+// nearest ranks; -1 when there are none.
+double quantil(const std::string& name, double p)
 {
     auto it = messwerte.find(name);
     if (it == messwerte.end() || it->second.empty())
         return -1;
     std::vector<double> werte = it->second;
     std::sort(werte.begin(), werte.end());
-    const size_t n = werte.size();
-    return n % 2 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2;
+    const double rang = p * double(werte.size() - 1);
+    const size_t unten = size_t(rang);
+    const size_t oben = std::min(unten + 1, werte.size() - 1);
+    return werte[unten] + (werte[oben] - werte[unten]) * (rang - double(unten));
 }
 
-WidgetMain* hauptfenster()
+double median(const std::string& name)
+{
+    return quantil(name, 0.5);
+}
+
+MessFenster* hauptfenster()
 {
     if (!umgebung->fenster) {
         QDir::setCurrent(umgebung->mitDatei);
@@ -162,17 +211,16 @@ Vergleichstabelle& vergleichstabelle()
 
 // --- the benchmarks ---------------------------------------------------------
 // The window's figures are taken in two halves, the event that rebuilds (it
-// runs the rebuild synchronously) and the paint after it. The store call for
-// the same rows is timed in the same iteration, on the second store, so both
-// see the same state of the machine.
+// runs the rebuild synchronously) and the paint after it. The store call is
+// the window's own inside that rebuild, so the share and the call come from
+// the same keystroke on the same state of the machine.
 
 void BM_SucheFenster(benchmark::State& state, Suche suche)
 {
     const std::string name = std::string("suche_") + suche.name;
-    WidgetMain* fenster = hauptfenster();
+    MessFenster* fenster = hauptfenster();
     QLineEdit* feld = suchfeld(fenster);
     QTableView* ansicht = tabelle(fenster);
-    const QByteArray text = (QString::fromUtf8(suche.vorher) + QChar(suche.zeichen)).toLatin1();
     for (auto _ : state) {
         feld->setText(QString::fromUtf8(suche.vorher));
         feld->end(false);
@@ -180,13 +228,13 @@ void BM_SucheFenster(benchmark::State& state, Suche suche)
 
         QElapsedTimer uhr;
         uhr.start();
-        Ergebnisliste liste = umgebung->vergleichsblock.eintraegeSuchen(text.constData(), 0, 0);
-        const double store = sekunden(uhr);
-        liste.reset();
-
-        uhr.restart();
         QTest::keyClick(feld, suche.zeichen);
         const double aufbau = sekunden(uhr);
+        const double store = fenster->storeSekunden();
+        if (store < 0) {
+            state.SkipWithError("the keystroke made no store call");
+            break;
+        }
         uhr.restart();
         MalMelder::einmalMalen(ansicht);
         const double gemalt = sekunden(uhr);
@@ -228,7 +276,7 @@ void BM_SucheTableWidget(benchmark::State& state, Suche suche)
 
 void BM_GroesseFenster(benchmark::State& state)
 {
-    WidgetMain* fenster = hauptfenster();
+    MessFenster* fenster = hauptfenster();
     QTableView* ansicht = tabelle(fenster);
     int breite = kBreite;
     for (auto _ : state) {
@@ -236,13 +284,13 @@ void BM_GroesseFenster(benchmark::State& state)
 
         QElapsedTimer uhr;
         uhr.start();
-        Ergebnisliste liste = umgebung->vergleichsblock.eintraegeAusgeben(0, 0);
-        const double store = sekunden(uhr);
-        liste.reset();
-
-        uhr.restart();
         fenster->resize(breite, kHoehe);
         const double aufbau = sekunden(uhr);
+        const double store = fenster->storeSekunden();
+        if (store < 0) {
+            state.SkipWithError("the resize made no store call");
+            break;
+        }
         uhr.restart();
         MalMelder::einmalMalen(ansicht);
         const double gemalt = sekunden(uhr);
@@ -278,11 +326,11 @@ void BM_GroesseTableWidget(benchmark::State& state)
 
 // --- child processes: a fresh program start, and the peak memory ------------
 
+// This process's own high-water mark: ru_maxrss would also count the
+// parent's memory that a spawned child carried up to its exec.
 long eigenerSpitzenspeicherKb()
 {
-    rusage verbrauch{};
-    getrusage(RUSAGE_SELF, &verbrauch);
-    return verbrauch.ru_maxrss;
+    return Programmstart::spitzeKb(::getpid());
 }
 
 // The child opens the 32000 entries as a user would, types a letter and
@@ -290,7 +338,7 @@ long eigenerSpitzenspeicherKb()
 int speicherKind(const QString& verzeichnis)
 {
     QDir::setCurrent(verzeichnis);
-    std::unique_ptr<WidgetMain> fenster = fensterZeigen();
+    std::unique_ptr<MessFenster> fenster = fensterZeigen();
     QTableView* ansicht = tabelle(fenster.get());
     QTest::keyClick(suchfeld(fenster.get()), 'e');
     MalMelder::einmalMalen(ansicht);
@@ -358,61 +406,76 @@ std::map<QByteArray, double> kindFragen(const char* modus, const QString& argume
 // the file reopened and without a data file, and the lean floor with the same
 // file and without one. They run by turns, in an order that flips every
 // round, so that each round's ratio compares starts made on the same state
-// of the machine.
+// of the machine. KOLIBRAX_START_VERGLEICH may name another build of the
+// program, which then starts with the file in every round too, so that two
+// builds are compared pair by pair.
 
 struct StartArt
 {
-    const char* name;
-    const char* titel;
-    const char* programm;
+    std::string name;
+    std::string titel;
+    std::string programm;
     bool mitDatei;
 };
-const StartArt kStartArten[] = {
-    {"start_mager", "lean floor: QTableView over the file's five texts", MAGER_PROGRAMM, true},
-    {"start_mit", "Kolibrax with the 32000-entry file reopened", KOLIBRAX_PROGRAMM, true},
-    {"start_ohne", "Kolibrax without a data file", KOLIBRAX_PROGRAMM, false},
-    {"start_mager_ohne", "lean floor without a data file", MAGER_PROGRAMM, false},
-};
-constexpr int kArtenAnzahl = int(sizeof kStartArten / sizeof kStartArten[0]);
+std::vector<StartArt> startArten()
+{
+    std::vector<StartArt> arten = {
+        {"start_mager", "lean floor: QTableView over the file's five texts", MAGER_PROGRAMM, true},
+        {"start_mit", "Kolibrax with the 32000-entry file reopened", KOLIBRAX_PROGRAMM, true},
+        {"start_ohne", "Kolibrax without a data file", KOLIBRAX_PROGRAMM, false},
+        {"start_mager_ohne", "lean floor without a data file", MAGER_PROGRAMM, false},
+    };
+    const QByteArray anderes = qgetenv("KOLIBRAX_START_VERGLEICH");
+    if (!anderes.isEmpty())
+        arten.push_back({"start_vergleich",
+                         "the other build with the file (" + anderes.toStdString() + ")",
+                         anderes.toStdString(), true});
+    return arten;
+}
 std::string startGrund;
 int startRunden = 0;
+int startRundenGeplant = 0;
 
 void programmstartsMessen(int runden)
 {
+    startRundenGeplant = runden;
     Programmstart start;
     if (!start.bereit()) {
         startGrund = start.fehler();
         return;
     }
+    const std::vector<StartArt> arten = startArten();
+    const int artenAnzahl = int(arten.size());
     const std::string protokoll =
         QFile::encodeName(umgebung->wurzel.filePath("starts.log")).toStdString();
     const std::string mit = QFile::encodeName(umgebung->mitDatei).toStdString();
     const std::string ohne = QFile::encodeName(umgebung->ohneDatei).toStdString();
     // The first round fills the page cache with both binaries, Qt and the
     // file, and is not counted. A program that does not paint there is not
-    // started again, and all rounds together stop after two minutes.
+    // started again, and all rounds together stop after six minutes.
     QElapsedTimer gesamt;
     gesamt.start();
-    for (int runde = -1; runde < runden && gesamt.elapsed() < 120000; ++runde) {
+    for (int runde = -1; runde < runden && gesamt.elapsed() < 360000; ++runde) {
         std::map<std::string, double> sekundenJeArt;
-        for (int k = 0; k < kArtenAnzahl; ++k) {
-            const StartArt& art = kStartArten[runde % 2 ? kArtenAnzahl - 1 - k : k];
+        for (int k = 0; k < artenAnzahl; ++k) {
+            const StartArt& art = arten[size_t(runde % 2 ? artenAnzahl - 1 - k : k)];
             const Programmstart::Ergebnis e =
                 start.messen(art.programm, art.mitDatei ? mit : ohne, protokoll);
             if (runde < 0 && e.sekunden < 0) {
-                startGrund = std::string(art.programm) + " showed no painted window within 30 s";
+                startGrund = art.programm + " showed no painted window within 30 s";
                 return;
             }
             if (runde < 0 || e.sekunden < 0)
                 continue;
-            const std::string name = art.name;
+            const std::string& name = art.name;
             sekundenJeArt[name] = e.sekunden;
             merken(name, e.sekunden);
             if (e.seitenfehler >= 0) {
                 merken(name + "_seitenfehler", double(e.seitenfehler));
                 merken(name + "_cpu", e.cpuSekunden);
-                merken(name + "_kb", double(e.spitzenspeicherKb));
             }
+            if (e.spitzenspeicherKb >= 0)
+                merken(name + "_kb", double(e.spitzenspeicherKb));
         }
         const auto verhaeltnis = [&](const char* oben, const char* unten, const char* name) {
             if (sekundenJeArt.count(oben) && sekundenJeArt.count(unten))
@@ -420,6 +483,8 @@ void programmstartsMessen(int runden)
         };
         verhaeltnis("start_mit", "start_mager", "start_mit_je_mager");
         verhaeltnis("start_mit", "start_ohne", "start_mit_je_ohne");
+        verhaeltnis("start_vergleich", "start_mager", "start_vergleich_je_mager");
+        verhaeltnis("start_mit", "start_vergleich", "start_mit_je_vergleich");
         if (runde >= 0)
             ++startRunden;
     }
@@ -487,19 +552,26 @@ void anteilAuswerten(const char* titel, const std::string& praefix, const char* 
 
 void startAuswerten()
 {
-    std::printf("Program start to the first painted window (own Xvfb, %d rounds, medians):\n",
-                startRunden);
+    std::printf("Program start to the first painted window (own Xvfb, %d of %d rounds):\n",
+                startRunden, startRundenGeplant);
     if (!startGrund.empty())
         std::printf("  (no program start measured: %s)\n", startGrund.c_str());
-    for (const StartArt& art : kStartArten) {
-        const std::string name = art.name;
+    std::printf("  %-58s %9s %9s\n", "", "median", "90th pct");
+    for (const StartArt& art : startArten()) {
+        const std::string& name = art.name;
         const double s = median(name);
-        zeile(art.titel, s, s >= 0);
+        if (s < 0) {
+            std::printf("  %-58s  not measured\n", art.titel.c_str());
+            continue;
+        }
+        std::printf("  %-58s %6.1f ms %6.1f ms\n", art.titel.c_str(), s * 1e3,
+                    quantil(name, 0.9) * 1e3);
         const double fehler = median(name + "_seitenfehler");
+        const double kb = median(name + "_kb");
         if (fehler >= 0)
-            std::printf("    %-56s %9.0f faults, %.0f ms CPU, %.1f MB peak\n",
+            std::printf("    %-56s %9.0f faults, %.0f ms CPU, %.1f MB own peak (VmHWM)\n",
                         "up to its kill: minor page faults", fehler, median(name + "_cpu") * 1e3,
-                        median(name + "_kb") / 1024.0);
+                        kb >= 0 ? kb / 1024.0 : 0.0);
     }
     const double einlesen = median("start_einlesen");
     const double liste = median("start_liste");
@@ -514,6 +586,23 @@ void startAuswerten()
     const double ohne = median("start_mit_je_ohne");
     if (ohne >= 0)
         std::printf("  %-58s %9.2f\n", "with file / without file (median of rounds)", ohne);
+    const double mager = median("start_mager");
+    const double mit = median("start_mit");
+    if (mager > 0 && mit >= 0)
+        std::printf("  %-58s %9.3f\n", "with file / lean floor, 90th percentiles",
+                    quantil("start_mit", 0.9) / quantil("start_mager", 0.9));
+    const double mitKb = median("start_mit_kb");
+    const double magerKb = median("start_mager_kb");
+    if (mitKb >= 0 && magerKb > 0)
+        std::printf("  %-58s %6.1f MB / %.1f MB = %.2f\n",
+                    "own peak memory, with file / lean floor (medians)", mitKb / 1024.0,
+                    magerKb / 1024.0, mitKb / magerKb);
+    if (median("start_vergleich") >= 0) {
+        std::printf("  %-58s %9.3f\n", "the other build / lean floor (median of rounds)",
+                    median("start_vergleich_je_mager"));
+        std::printf("  %-58s %9.3f\n", "this build / the other build (median of rounds)",
+                    median("start_mit_je_vergleich"));
+    }
     const double verhaeltnis = median("start_mit_je_mager");
     char wert[64];
     std::snprintf(wert, sizeof wert, "%.3f", verhaeltnis >= 0 ? verhaeltnis : 0.0);
@@ -537,14 +626,13 @@ void zusammenfassen()
 
     startAuswerten();
 
-    std::printf("Peak memory with the 32000-entry file open (own process):\n");
+    std::printf("Peak memory with the 32000-entry file open (the child's own VmHWM):\n");
     const long kb = umgebung->speicherKb;
     char wert[64];
     std::snprintf(wert, sizeof wert, "%.1f MB", kb / 1024.0);
     ziel("peak resident size < 150 MB", kb >= 0, kb / 1024.0 < kSpeicherGrenzeMb, wert);
     std::printf("  (this benchmark process itself peaked at %.1f MB)\n",
                 eigenerSpitzenspeicherKb() / 1024.0);
-    std::printf("== %d target(s) missed\n", verfehlt);
 }
 
 // KOLIBRAX_BENCH_FAKTOR multiplies the iterations, for a profiler's sake.
@@ -607,8 +695,11 @@ int main(int argc, char** argv)
     auto speicher = kindFragen("--speicher-kind", u.mitDatei);
     if (speicher.count("spitzenspeicher_kb"))
         u.speicherKb = long(speicher["spitzenspeicher_kb"]);
-    const int faktor = std::max(1, qEnvironmentVariableIntValue("KOLIBRAX_BENCH_FAKTOR"));
-    programmstartsMessen(31 * faktor);
+    // 100 rounds by default; KOLIBRAX_START_RUNDEN sets another count.
+    const int startRundenWunsch = qEnvironmentVariableIsSet("KOLIBRAX_START_RUNDEN")
+                                      ? qEnvironmentVariableIntValue("KOLIBRAX_START_RUNDEN")
+                                      : 100;
+    programmstartsMessen(std::max(1, startRundenWunsch));
     storeStartsMessen();
 
     // One throw-away window pays for fonts and style before anything is timed.
@@ -622,7 +713,8 @@ int main(int argc, char** argv)
     u.fenster.reset();
     u.vergleich.reset();
     zusammenfassen();
-    BefehleBench::messen(21);
+    verfehlt += BefehleBench::messen(21);
+    std::printf("== %d target(s) missed\n", verfehlt);
     QDir::setCurrent(QDir::tempPath());
     umgebung = nullptr;
     return 0;

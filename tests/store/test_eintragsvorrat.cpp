@@ -2,7 +2,9 @@
 // lies on 2 MiB boundaries. Neither may change what the store holds, reads
 // or writes; the blocks go back once their entries are gone.
 
+#include <future>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -109,4 +111,57 @@ TEST(Eintragsvorrat, KleineDateiNimmtKeinenBlock)
     s.dateiEinlesen(klein.c_str());
     EXPECT_EQ(Eintragsvorrat::bloecke(), 0u);
     EXPECT_EQ(hilfen::ids(s.eintraegeSuchen("Eintrag 50", 0, 0)), "50");
+}
+
+// The program start reads its data file on a thread of its own while the
+// window makes its empty store: a read's blocks serve its own thread only.
+TEST(Eintragsvorrat, LesungAufAnderemFadenTeiltKeineBloecke)
+{
+    std::promise<void> offen, fertig;
+    std::thread lesung([&] {
+        Eintragsvorrat vorrat(100000);
+        offen.set_value();
+        fertig.get_future().wait();
+    });
+    offen.get_future().wait();
+    void* hier = Eintragsvorrat::holen(600);
+    void* glied = Eintragsvorrat::gliedHolen(40);
+    EXPECT_FALSE(Eintragsvorrat::frisch(hier));
+    EXPECT_EQ(Eintragsvorrat::bloecke(), 0u);
+    {
+        Schreibblock leer;
+        EXPECT_EQ(Eintragsvorrat::bloecke(), 0u);
+    }
+    Eintragsvorrat::freigeben(hier);
+    Eintragsvorrat::freigeben(glied);
+    fertig.set_value();
+    lesung.join();
+    EXPECT_EQ(Eintragsvorrat::bloecke(), 0u);
+}
+
+// A store read on that thread takes the window's place whole.
+TEST(Eintragsvorrat, AufAnderemFadenGelesenTauschtDenInhalt)
+{
+    hilfen::Ordner ordner;
+    const std::string quelle = ordner / "gross.kbx";
+    const std::string bild = grosseDatei(12000);
+    hilfen::schreiben(quelle, bild);
+    Schreibblock fenster;
+    fenster.modifyKategorie("alt", 0);
+    {
+        Schreibblock gelesen;
+        std::thread([&] { gelesen.dateiEinlesen(quelle.c_str()); }).join();
+        EXPECT_GT(Eintragsvorrat::bloecke(), 0u);
+        fenster.tauschen(gelesen);
+        EXPECT_STREQ(gelesen.getKategorie(0), "alt");
+        EXPECT_EQ(gelesen.eintraegeAusgeben(0, 0)[0].getId(), 0);
+    }
+    const std::string kopie = ordner / "kopie.kbx";
+    fenster.dateiSpeichern(kopie.c_str());
+    EXPECT_TRUE(hilfen::lesen(kopie) == bild);
+    fenster.eintragLoeschen(5);
+    fenster.eintragEinfuegen("neu", "dazu", 1);
+    EXPECT_EQ(fenster.eintragAusgeben(12001)->getFirst(), std::string("neu"));
+    fenster.dateiAnlegen((ordner / "neu.kbx").c_str());
+    EXPECT_EQ(Eintragsvorrat::bloecke(), 0u);
 }
