@@ -35,17 +35,40 @@ stufe() {
 }
 
 ok() {
-    echo "ok (${1:+$1, }$dauer)"
+    echo "ok, $dauer${1:+: $1}"
 }
 
 # fehlschlag [REASON]: prints the result of the stage that just failed and
-# the tail of its log.
+# what in its log tells why: the output of the failed tests, the compiler's
+# and CMake's errors, or else the end of the log.
+fehlermuster=': (fatal )?error:|^CMake Error'
 fehlschlag() {
-    echo "FAILED (${1:+$1, }$dauer)"
-    echo "     --- last lines of $log:"
-    tail -n 40 "$log" | sed 's/^/     | /'
+    echo "FAILED, $dauer${1:+: $1}"
+    if grep -q '^The following tests FAILED:' "$log"; then
+        echo "     --- output of the failed tests in $log:"
+        fehlgeschlagene_tests "$log" | tail -n 80 | sed 's/^/     | /'
+        echo "     --- rerun them with: ctest --test-dir $testordner --rerun-failed --output-on-failure"
+    elif grep -q -E "$fehlermuster" "$log"; then
+        echo "     --- the errors in $log:"
+        grep -E -B2 -A3 "$fehlermuster" "$log" | head -n 60 | sed 's/^/     | /'
+    else
+        echo "     --- last lines of $log:"
+        tail -n 40 "$log" | sed 's/^/     | /'
+    fi
     echo "     --- the full log is $log"
-    gescheitert="$gescheitert, $titel"
+    gescheitert="$gescheitert; $titel"
+}
+
+# From a ctest log the lines of every failed test (--output-on-failure puts
+# its output right after its result line) and the list at the end.
+fehlgeschlagene_tests() {
+    awk '
+        /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / || /^ +Start +[0-9]+: / || /^[0-9]+% tests passed/ {
+            zeigen = /\*\*\*/
+        }
+        /^The following tests FAILED:/ { zeigen = 1 }
+        /^Errors while running CTest/ { zeigen = 0 }
+        zeigen' "$1"
 }
 
 uebersprungen() {
@@ -94,12 +117,13 @@ fi
 testen() {
     ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
 }
+testordner=build
 if [ $gebaut -eq 0 ]; then
     uebersprungen "unit, GUI and smoke tests" "the build failed"
 elif stufe "unit, GUI and smoke tests" tests testen; then
     ok "$(tests_zaehlen "$log")"
 else
-    fehlschlag "$(tests_zaehlen "$log"); rerun them with: ctest --test-dir build --rerun-failed --output-on-failure"
+    fehlschlag "$(tests_zaehlen "$log")"
 fi
 
 # Everything but the benchmarks, the smoke run included. The GUI tests get
@@ -115,10 +139,11 @@ asan_testen() {
 }
 if stufe "build with ASan and UBSan" asan-build asan_bauen; then
     ok "$(warnungen "$log")"
+    testordner=build-asan
     if stufe "the same tests under ASan and UBSan" asan-tests asan_testen; then
         ok "$(tests_zaehlen "$log")"
     else
-        fehlschlag "$(tests_zaehlen "$log"); rerun them with: ctest --test-dir build-asan --rerun-failed --output-on-failure"
+        fehlschlag "$(tests_zaehlen "$log")"
     fi
 else
     fehlschlag
@@ -150,20 +175,23 @@ fuzzen() {
         "$fuzzer" -merge=1 -max_len="$fuzz_max_len" -rss_limit_mb=2048 "$korpus.neu" "$korpus" &&
         rm -rf "$korpus" && mv "$korpus.neu" "$korpus"
 }
-# "249345 inputs in 61 s, no findings (coverage: 443 edges, 1120 features)"
+# The fuzz run's part of its log, without the merge after it.
+fuzz_lauf() {
+    sed '/^-- merging the corpus/,$d' "$1"
+}
+# "3218 inputs in 61 s, no findings; coverage: 479 edges, 1708 features"
 fuzz_bilanz() {
-    lauf="$(sed '/^-- merging the corpus/,$d' "$1")"
-    laeufe="$(echo "$lauf" | sed -n 's/^stat::number_of_executed_units: *//p' | tail -n 1)"
-    zeit="$(echo "$lauf" | sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' | tail -n 1)"
-    deckung="$(echo "$lauf" | grep -E '^#[0-9]+.* cov: [0-9]+ ft: [0-9]+' | tail -n 1 |
+    laeufe="$(fuzz_lauf "$1" | sed -n 's/^stat::number_of_executed_units: *//p' | tail -n 1)"
+    zeit="$(fuzz_lauf "$1" | sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' | tail -n 1)"
+    deckung="$(fuzz_lauf "$1" | grep -a -E '^#[0-9]+.* cov: [0-9]+ ft: [0-9]+' | tail -n 1 |
         sed -n 's/.* cov: \([0-9]*\) ft: \([0-9]*\).*/coverage: \1 edges, \2 features/p')"
-    fund="$(echo "$lauf" | sed -n 's/.*Test unit written to \(.*\)$/\1/p' | head -n 1)"
+    fund="$(fuzz_lauf "$1" | sed -n 's/.*Test unit written to \(.*\)$/\1/p' | head -n 1)"
     if [ -n "$fund" ]; then
         befund="a finding after ${laeufe:-?} inputs, kept in $fund; repeat it with: $fuzzer $fund"
     else
         befund="${laeufe:-?} inputs in ${zeit:-?} s, no findings"
     fi
-    echo "$befund${deckung:+ ($deckung)}"
+    echo "$befund${deckung:+; $deckung}"
 }
 if stufe "fuzzer build" fuzz-build fuzz_bauen; then
     ok "$(warnungen "$log")"
@@ -215,15 +243,15 @@ if [ -s "$logs/bench.log" ] && [ $gebaut -eq 1 ]; then
     if [ "$n" -eq 0 ]; then
         echo "     Every speed target was met."
     else
-        echo "     $n speed target(s) missed (marked MISSED above). A missed speed target is"
-        echo "     reported only and never fails the run: the figures depend on the machine and"
-        echo "     what else runs on it."
+        echo "     $n speed target(s) missed (marked MISSED above)."
     fi
+    echo "     A missed speed target is only reported and never fails the run: the figures"
+    echo "     depend on the machine and on what else runs on it."
 fi
 
 if [ -z "$gescheitert" ]; then
     echo "== all tests passed"
 else
-    echo "== FAILED:${gescheitert#,}"
+    echo "== FAILED:${gescheitert#;}"
     exit 1
 fi
