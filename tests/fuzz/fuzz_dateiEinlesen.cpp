@@ -70,24 +70,30 @@ size_t textlaenge(const uint8_t* feld, size_t groesse)
     return nul ? size_t(static_cast<const uint8_t*>(nul) - feld) : groesse;
 }
 
-std::vector<uint8_t> lesen(const std::string& pfad)
+// Into a buffer kept across inputs: fresh memory for every large input
+// would cost more page faults than the reader itself.
+const std::vector<uint8_t>& lesen(const std::string& pfad, std::vector<uint8_t>& daten)
 {
-    std::vector<uint8_t> daten;
-    FILE* f = std::fopen(pfad.c_str(), "rb");
-    if (!f)
+    const int fd = open(pfad.c_str(), O_RDONLY);
+    struct stat info = {};
+    if (fd < 0 || fstat(fd, &info) != 0)
         befund("cannot open a file the store wrote");
-    uint8_t puffer[65536];
-    size_t n;
-    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0)
-        daten.insert(daten.end(), puffer, puffer + n);
-    std::fclose(f);
+    daten.resize(size_t(info.st_size));
+    size_t fertig = 0;
+    while (fertig < daten.size()) {
+        const ssize_t n = pread(fd, daten.data() + fertig, daten.size() - fertig, off_t(fertig));
+        if (n <= 0)
+            befund("reading a file the store wrote failed");
+        fertig += size_t(n);
+    }
+    close(fd);
     return daten;
 }
 
+// Written over the old contents and then cut to size: emptying the file
+// first would give every large input fresh pages.
 void schreiben(int fd, const uint8_t* daten, size_t groesse)
 {
-    if (ftruncate(fd, 0) != 0)
-        befund("ftruncate of the input file failed");
     size_t fertig = 0;
     while (fertig < groesse) {
         const ssize_t n = pwrite(fd, daten + fertig, groesse - fertig, off_t(fertig));
@@ -95,6 +101,8 @@ void schreiben(int fd, const uint8_t* daten, size_t groesse)
             befund("writing the input file failed");
         fertig += size_t(n);
     }
+    if (ftruncate(fd, off_t(groesse)) != 0)
+        befund("ftruncate of the input file failed");
 }
 
 // What reading the file must give: an error number, or the category block
@@ -105,12 +113,14 @@ struct Erwartung
     std::vector<uint8_t> abbild;
 };
 
-Erwartung erwarten(const uint8_t* d, size_t n)
+// e is reused across inputs, like the buffers of lesen.
+void erwarten(const uint8_t* d, size_t n, Erwartung& e)
 {
-    Erwartung e;
+    e.fehler = 0;
+    e.abbild.clear();
     if (n < kBlockGroesse) {
         e.fehler = 121;
-        return e;
+        return;
     }
     e.abbild.assign(kBlockGroesse, 0);
     for (size_t i = 0; i < 20; ++i)
@@ -128,7 +138,7 @@ Erwartung erwarten(const uint8_t* d, size_t n)
             continue;
         if (uint32_t(be32(s + kKategorie)) > 19) {
             e.fehler = 301;
-            return e;
+            return;
         }
         const size_t l1 = textlaenge(s + kFirst, 185), l2 = textlaenge(s + kSecond, 500);
         const size_t l3 = textlaenge(s + kThird, 6), l4 = textlaenge(s + kFourth, 185);
@@ -138,10 +148,10 @@ Erwartung erwarten(const uint8_t* d, size_t n)
             e.fehler = l1 > 184 ? 341 : l2 > 184 ? 342 : l3 > 5 ? 343 : l4 > 184 ? 344 : 0;
         }
         if (e.fehler)
-            return e;
+            return;
         if (++genommen > kHoechstzahl) {
             e.fehler = 304;
-            return e;
+            return;
         }
         uint8_t satz[kSatzGroesse] = {};
         be32schreiben(satz + kId, int32_t(genommen));
@@ -155,7 +165,6 @@ Erwartung erwarten(const uint8_t* d, size_t n)
         }
         e.abbild.insert(e.abbild.end(), satz, satz + kSatzGroesse);
     }
-    return e;
 }
 
 void speichern(Schreibblock& block, const std::string& pfad)
@@ -325,7 +334,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     block = new Schreibblock;
     einlesen(*block, basisPfad, "the base file does not read");
     speichern(*block, rundPfad);
-    if (lesen(rundPfad) != basis)
+    std::vector<uint8_t> gespeichert;
+    if (lesen(rundPfad, gespeichert) != basis)
         befund("the base file does not save as it was read");
     std::memcpy(&basisTabelle, block->getKategorie(), sizeof basisTabelle);
     for (int id = 1; id <= 2; ++id)
@@ -336,7 +346,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
     schreiben(eingabeFd, daten, groesse);
-    const Erwartung erwartet = erwarten(daten, groesse);
+    static Erwartung erwartet;
+    static std::vector<uint8_t> abbild, abbild2;
+    erwarten(daten, groesse, erwartet);
 
     const tKategorie* tabelle = block->getKategorie();
     int fehler = 0;
@@ -357,7 +369,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         unveraendertPruefen();
     } else {
         speichern(*block, rundPfad);
-        const std::vector<uint8_t> abbild = lesen(rundPfad);
+        lesen(rundPfad, abbild);
         if (abbild != erwartet.abbild)
             befund("the saved image differs from the records read");
         listePruefen(*block, abbild);
@@ -365,7 +377,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         Schreibblock zweiter;
         einlesen(zweiter, rundPfad, "a saved file does not read back");
         speichern(zweiter, rund2Pfad);
-        if (lesen(rund2Pfad) != abbild)
+        if (lesen(rund2Pfad, abbild2) != abbild)
             befund("the round trip changed the data");
         einlesen(*block, basisPfad, "the base file does not read");
     }

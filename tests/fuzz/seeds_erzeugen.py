@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the seed corpus of fuzz_dateiEinlesen: a few small, valid data files.
+"""Writes the seed corpus of fuzz_dateiEinlesen: a few small, valid data files
+and one large one.
 
 The files are built field by field here, independently of the store, so that
 the fuzzer starts from well-formed category blocks and entry records.
@@ -42,6 +43,25 @@ def adresse(nr, name, strasse, plz, ort, **art):
     return satz(nr, 2, name, strasse, plz, ort, **art)
 
 
+def viele(anzahl):
+    # anzahl notes and addresses in turn over every category, and after every
+    # fiftieth one a record the reader passes over (a repeated number or
+    # type 3), so that a mutation anywhere in the file meets both kinds.
+    saetze = []
+    for nr in range(1, anzahl + 1):
+        zeit = (nr % 24, nr % 60, nr % 28 + 1, nr % 12 + 1, 1990 + nr % 40)
+        art = {"kategorie": nr % 20, "zeit": zeit}
+        if nr % 2:
+            saetze.append(notiz(nr, "Notiz %d" % nr, "Zeile\n" * (nr % 70), **art))
+        else:
+            saetze.append(adresse(nr, "Name %d" % nr, "Weg %d" % nr, "%05d" % nr, "Ort", **art))
+        if nr % 100 == 50:
+            saetze.append(notiz(nr, "doppelt", "gleiche Nummer"))
+        elif nr % 100 == 0:
+            saetze.append(satz(0, 3, "Typ 3"))
+    return b"".join(saetze)
+
+
 def main():
     os.makedirs(ZIEL, exist_ok=True)
     standard = kategorien(["privat", "geschäftlich"])
@@ -65,6 +85,11 @@ def main():
         + satz(9, 3, "Typ 3")
         + adresse(12, "n" * 184, "s" * 184, "12345", "o" * 184, kategorie=0)
         + adresse(13, "", "", "", ""),
+        # More records than one read buffer holds (256) and than one entry
+        # block of a large read holds (3,449): the reader takes the blocks
+        # only for a file of at least 3,448 records, and a second block is
+        # needed after 3,449 entries. test.sh passes a -max_len above this.
+        "viele_eintraege.kbx": standard + viele(3460),
     }
     for name, daten in dateien.items():
         with open(os.path.join(ZIEL, name), "wb") as f:

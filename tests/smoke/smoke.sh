@@ -46,6 +46,10 @@ scheitern() {
 }
 
 cd "$arbeit"
+# A private runtime directory of the run's own, whoever starts it: Qt wants
+# one (0700) and warns without it.
+mkdir -m 700 laufzeit
+export XDG_RUNTIME_DIR="$arbeit/laufzeit"
 datendatei="$arbeit/notizen.kbx"
 zeilen="$("$hilfe" datei "$datendatei")" || scheitern "could not write the data file"
 printf '%s' "$datendatei" > Kolibrax.dat
@@ -110,6 +114,11 @@ wait "$pid" || rc=$?
 pid=""
 [ "$rc" -eq 0 ] || scheitern "the program exited with code $rc"
 echo "quit on Ctrl+Q (press $versuch), exit code 0"
+
+# Qt complains on stderr about a runtime directory it cannot use.
+if grep -q 'XDG_RUNTIME_DIR\|runtime directory' programm.log; then
+    scheitern "the program warned about its runtime directory"
+fi
 
 cmp -s "$datendatei" vorher.kbx || scheitern "the data file changed, though nothing was saved"
 cmp -s Kolibrax.dat vorher.dat || scheitern "the pointer file changed, though nothing was saved"
