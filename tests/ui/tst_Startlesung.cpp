@@ -178,7 +178,7 @@ void tst_Startlesung::stempelVorDemLesen()
     zeiger.close();
 
     Startlesung::starten();
-    QTest::qWait(300); // the thread has long read the small file
+    QTest::qWait(1000); // the thread has long read the small file by then
     QVERIFY(Testdatei()
                 .notiz("Eins", "a", 1, 1, 2, 2003)
                 .notiz("Zwei", "b", 1, 1, 2, 2003)
@@ -190,6 +190,8 @@ void tst_Startlesung::stempelVorDemLesen()
 
     PruefFenster w;
     QCOMPARE(w.dateiStatus, 2);
+    w.eintraegeDarstellen();
+    QCOMPARE(w.tableHaupt->model()->rowCount(), 1); // as the thread read it
     auto* frage = new VorgabeRueckfrage;
     w.setRueckfrage(frage);
     QCOMPARE(w.menueDateiSpeichern(), 0);
