@@ -252,9 +252,7 @@ void DialogEingabe::notizKuerzen(const QString& text)
     // paragraph too, which the text does not hold.
     qsizetype zuViel = zeichenZahl(text) - kNotizLaenge;
     qsizetype ende = aenderungEnde < 0 ? text.size() : qMin(qsizetype(aenderungEnde), text.size());
-    qsizetype anfang = ende;
-    for (; zuViel > 0 && anfang > aenderungAnfang; --zuViel)
-        anfang = zeichenAnfang(text, anfang);
+    qsizetype anfang = zeichenZurueck(text, ende, aenderungAnfang, zuViel);
     // The change was smaller than the excess: the first 495 stay.
     if (zuViel > 0) {
         anfang = zeichenStelle(text, kNotizLaenge);

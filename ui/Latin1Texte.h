@@ -29,6 +29,17 @@ inline qsizetype zeichenAnfang(const QString& text, qsizetype i)
     return i - 1;
 }
 
+// Back from index `stelle` over at most n characters, never below `grenze`;
+// n keeps the characters that did not fit. This is how a field drops what
+// was just put in before the cursor, without splitting a pair.
+inline qsizetype zeichenZurueck(const QString& text, qsizetype stelle, qsizetype grenze,
+                                qsizetype& n)
+{
+    for (; n > 0 && stelle > grenze; --n)
+        stelle = zeichenAnfang(text, stelle);
+    return stelle;
+}
+
 inline qsizetype zeichenZahl(const QString& text)
 {
     qsizetype zahl = 0;

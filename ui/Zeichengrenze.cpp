@@ -28,9 +28,7 @@ QValidator::State Zeichengrenze::validate(QString& text, int& stelle) const
     qsizetype ende = qBound(qsizetype(0), qsizetype(stelle), text.size());
     if (ende > 0 && ende < text.size() && zeichenEnde(text, ende - 1) > ende)
         ++ende;
-    qsizetype anfang = ende;
-    for (; zuViel > 0 && anfang > 0; --zuViel)
-        anfang = zeichenAnfang(text, anfang);
+    const qsizetype anfang = zeichenZurueck(text, ende, 0, zuViel);
     text.remove(anfang, ende - anfang);
     // More than stood before the cursor: the field keeps its first ones.
     if (zuViel > 0)
